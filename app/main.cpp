@@ -1,0 +1,37 @@
+#include "app/main_window.h"
+#include "config/globals.h"
+#include "skins/skins.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <cstdlib>
+#include <unistd.h>
+
+int main(int argc, char* argv[])
+{
+    // The browser windows' engine needs a shared GL context, set before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Chromium's sandbox cannot run as root; only then is it switched off, for this process only.
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // A client cannot place its own window under Wayland: run on XWayland where it is there.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+
+    QApplication app(argc, argv);
+    // The program keeps running with only the tray icon when the window is hidden.
+    app.setQuitOnLastWindowClosed(false);
+
+    int code = 0;
+    {
+        窗口主界面 window;
+        window.创建完毕();
+        window.show();
+        code = app.exec();
+    }
+    skins::释放皮肤模块();
+    config::皮肤提示.clear();
+    // Worker threads are never waited for: ending the process ends them wherever they are.
+    std::_Exit(code == 0 ? 0 : code);
+}

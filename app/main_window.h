@@ -1,0 +1,36 @@
+#pragma once
+#include <QMainWindow>
+
+#include <memory>
+
+namespace Ui {
+class MainWindowForm;
+}
+
+// The main window. Its controls are built in by the folders that own them and found by name.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The created handler: skin, stored position, no menu bar, start-up threads, instance guard.
+    void 创建完毕();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The about-to-be-destroyed handler: saves the current panel and the position.
+    void 即将销毁();
+
+    std::unique_ptr<Ui::MainWindowForm> ui_;
+    bool destroyed_ = false;
+};
+
+// moc reads only ASCII class names; the window keeps its own name as object name and alias.
+using 窗口主界面 = MainWindow;
+
+// Where a window of that frame size goes for a stored position: unchanged when any part of it lies
+// on a screen, else whole on the primary screen (the first rectangle).
+QPoint reachablePosition(const QPoint& stored, const QSize& frame, const QList<QRect>& screens);

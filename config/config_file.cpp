@@ -1,0 +1,234 @@
+#include "config/config_file.h"
+
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <climits>
+#include <mutex>
+
+using namespace Qt::StringLiterals;
+
+namespace config {
+
+namespace {
+
+// One read-modify-write at a time within the process, so no write loses another's key.
+std::mutex& fileMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+QByteArray trimBlanks(QByteArray s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && (isBlank(s[e - 1]) || s[e - 1] == '\r'))
+        --e;
+    return s.mid(b, e - b);
+}
+
+struct Line {
+    qsizetype begin = 0; // first byte of the line
+    qsizetype end = 0;   // the '\n' or the end of the text
+};
+
+// A section line: "[name]" with optional blanks around; gives the name.
+bool sectionName(const QByteArray& line, QByteArray* name)
+{
+    const QByteArray t = trimBlanks(line);
+    if (!t.startsWith('['))
+        return false;
+    const qsizetype close = t.indexOf(']');
+    if (close < 0)
+        return false;
+    *name = trimBlanks(t.mid(1, close - 1));
+    return true;
+}
+
+// A key line: "key=value"; comments start with ';'.
+bool keyLine(const QByteArray& line, QByteArray* key, qsizetype* valueStart)
+{
+    const QByteArray t = trimBlanks(line);
+    if (t.startsWith(';') || t.startsWith('['))
+        return false;
+    const qsizetype eq = line.indexOf('=');
+    if (eq < 0)
+        return false;
+    *key = trimBlanks(line.left(eq));
+    *valueStart = eq + 1;
+    return true;
+}
+
+struct Found {
+    bool section = false;
+    qsizetype insertAt = 0; // after the section's last non-blank line
+    bool key = false;
+    Line keyLine;
+    qsizetype valueStart = 0; // absolute
+};
+
+// Both the reader and the writer take the first section of that name and the first key in it, as
+// the Windows profile functions do, so a write changes exactly what a read then sees.
+Found locate(const QByteArray& text, const QByteArray& section, const QByteArray& key)
+{
+    Found f;
+    bool inSection = false;
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        qsizetype nl = text.indexOf('\n', pos);
+        if (nl < 0)
+            nl = text.size();
+        const QByteArray line = text.mid(pos, nl - pos);
+        QByteArray name;
+        if (sectionName(line, &name)) {
+            if (inSection)
+                break;
+            if (!f.section && name == section) {
+                f.section = true;
+                inSection = true;
+                f.insertAt = nl < text.size() ? nl + 1 : nl;
+            }
+        } else if (inSection) {
+            QByteArray k;
+            qsizetype vs = 0;
+            if (keyLine(line, &k, &vs) && k == key) {
+                f.key = true;
+                f.keyLine = {pos, nl};
+                f.valueStart = pos + vs;
+                return f;
+            }
+            if (!trimBlanks(line).isEmpty())
+                f.insertAt = nl < text.size() ? nl + 1 : nl;
+        }
+        pos = nl + 1;
+    }
+    return f;
+}
+
+// Line breaks or NULs in a name or value would make new lines in the file: they are dropped.
+QByteArray oneLine(QByteArray s)
+{
+    s.replace('\r', QByteArray());
+    s.replace('\n', QByteArray());
+    s.replace('\0', QByteArray());
+    return s;
+}
+
+} // namespace
+
+QString configPath() { return platform::besideProgram(u"配置.ini"_s); }
+
+QByteArray toGbk(const QString& text)
+{
+    QStringEncoder enc("GBK");
+    return enc.encode(text);
+}
+
+QString fromGbk(const QByteArray& bytes)
+{
+    QStringDecoder dec("GBK");
+    return dec.decode(bytes);
+}
+
+QByteArray readValue(const QByteArray& text, const QByteArray& section, const QByteArray& key)
+{
+    const Found f = locate(text, section, key);
+    if (!f.key)
+        return {};
+    return trimBlanks(text.mid(f.valueStart, f.keyLine.end - f.valueStart));
+}
+
+QByteArray writeValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+                      const QByteArray& value)
+{
+    const QByteArray s = oneLine(section);
+    const QByteArray k = oneLine(key);
+    const QByteArray v = oneLine(value);
+    const Found f = locate(text, s, k);
+    const bool crlf = text.isEmpty() || text.contains("\r\n");
+    const QByteArray eol = crlf ? QByteArray("\r\n") : QByteArray("\n");
+    QByteArray out = text;
+    if (f.key) {
+        qsizetype end = f.keyLine.end;
+        if (end > f.valueStart && out[end - 1] == '\r')
+            --end;
+        out.replace(f.valueStart, end - f.valueStart, v);
+        return out;
+    }
+    const QByteArray entry = k + '=' + v + eol;
+    if (f.section) {
+        QByteArray insert = entry;
+        // A section whose last line has no line break yet gets one before the new key.
+        if (f.insertAt == out.size() && !out.isEmpty() && !out.endsWith('\n'))
+            insert.prepend(eol);
+        out.insert(f.insertAt, insert);
+        return out;
+    }
+    if (!out.isEmpty() && !out.endsWith('\n'))
+        out += eol;
+    out += '[' + s + ']' + eol + entry;
+    return out;
+}
+
+QString 读配置项(const QString& section, const QString& key)
+{
+    QFile file(configPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    return fromGbk(readValue(text, toGbk(section), toGbk(key)));
+}
+
+void 写配置项(const QString& section, const QString& key, const QString& value)
+{
+    const std::lock_guard<std::mutex> lock(fileMutex());
+    const QString path = configPath();
+    QByteArray text;
+    {
+        QFile file(path);
+        if (file.exists()) {
+            if (!file.open(QIODevice::ReadOnly))
+                return; // unreadable: writing now would drop every other key
+            text = file.readAll();
+        }
+    }
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write(writeValue(text, toGbk(section), toGbk(key), toGbk(value)));
+    out.commit();
+}
+
+int 到整数(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    long long v = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        v = v * 10 + (text[i].unicode() - u'0');
+        if (v > static_cast<long long>(INT_MAX) + 1)
+            v = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        v = -v;
+    return static_cast<int>(qBound(static_cast<long long>(INT_MIN), v, static_cast<long long>(INT_MAX)));
+}
+
+QString 到文本(int value) { return QString::number(value); }
+
+} // namespace config

@@ -1,0 +1,32 @@
+#pragma once
+// 配置.ini beside the executable: one key per read or write, the path built afresh each time, no cache.
+#include <QByteArray>
+#include <QString>
+
+namespace config {
+
+// The path of 配置.ini in the program folder, built anew on every call.
+QString configPath();
+
+// The value text, or the empty text when the file, the section or the key is missing.
+QString 读配置项(const QString& section, const QString& key);
+// Creates the file, section or key when missing and replaces an existing value; every other byte of
+// the file stays. The new file replaces the old one whole, so a crash leaves one or the other.
+void 写配置项(const QString& section, const QString& key, const QString& value);
+
+// The byte-level rules behind the two operations, for any INI text.
+QByteArray readValue(const QByteArray& text, const QByteArray& section, const QByteArray& key);
+QByteArray writeValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+                      const QByteArray& value);
+
+// GBK, the code page of every text that leaves the program.
+QByteArray toGbk(const QString& text);
+QString fromGbk(const QByteArray& bytes);
+
+// A decimal integer with an optional leading "-" gives that integer (leading blanks skipped, digits
+// read up to the first other character, saturated to the int range); no digits give 0.
+int 到整数(const QString& text);
+// Decimal digits, "-" when negative, no leading zeros, separators or blanks.
+QString 到文本(int value);
+
+} // namespace config

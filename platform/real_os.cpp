@@ -1,0 +1,160 @@
+#include "platform/real_os.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace platform {
+
+namespace {
+RealOs& realOs()
+{
+    static RealOs real;
+    return real;
+}
+Os* current = nullptr;
+} // namespace
+
+Os& os() { return current ? *current : realOs(); }
+void setOs(Os* replacement) { current = replacement; }
+
+void RealOs::openAddress(const QString& address)
+{
+    // TolerantMode keeps what the handler composed; the browser sends non-ASCII as UTF-8.
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void RealOs::messageBox(const QString& text, int icon, const QString& title)
+{
+    QMessageBox box(icon == kIconStop ? QMessageBox::Critical : QMessageBox::Information, title, text,
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+QPoint RealOs::pointerPos() { return QCursor::pos(); }
+
+int RealOs::screenWidth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+QList<QRect> RealOs::screens()
+{
+    QList<QRect> out;
+    if (QScreen* primary = QGuiApplication::primaryScreen())
+        out << primary->geometry();
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != QGuiApplication::primaryScreen())
+            out << s->geometry();
+    return out;
+}
+
+QList<ProcessInfo> RealOs::processes()
+{
+    QList<ProcessInfo> list;
+    const QDir proc(u"/proc"_s);
+    const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        // Another user's process may hide its exe link; it cannot be a copy of this program then.
+        const QString target = QFile::symLinkTarget(u"/proc/"_s + entry + u"/exe"_s);
+        if (target.isEmpty())
+            continue;
+        ProcessInfo info;
+        info.exeName = QFileInfo(target).fileName();
+        info.pid = pid;
+        QFile stat(u"/proc/"_s + entry + u"/stat"_s);
+        if (stat.open(QIODevice::ReadOnly)) {
+            // The command name may hold blanks and parentheses: fields count from the last ')'.
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            info.startTicks = fields.value(19).toULongLong(); // field 22 of the whole line
+        }
+        list << info;
+    }
+    return list;
+}
+
+qint64 RealOs::ownPid() { return qint64(::getpid()); }
+
+QString RealOs::ownExeName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+
+QString RealOs::programDir() { return QCoreApplication::applicationDirPath(); }
+
+void RealOs::exitNow(int code) { ::_exit(code); }
+
+qint64 RealOs::availableMemoryMB()
+{
+    QFile f(u"/proc/meminfo"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine();
+        if (line.startsWith("MemAvailable:")) {
+            const QByteArray kb = line.mid(13).trimmed().split(' ').value(0);
+            return kb.toLongLong() / 1024;
+        }
+    }
+    return 0;
+}
+
+int RealOs::cpuLoadPercent()
+{
+    QFile f(u"/proc/stat"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = f.readLine().simplified().split(' ');
+    if (fields.size() < 5 || fields[0] != "cpu")
+        return 0;
+    quint64 total = 0;
+    quint64 idle = 0;
+    for (int i = 1; i < fields.size(); ++i) {
+        const quint64 v = fields[i].toULongLong();
+        total += v;
+        if (i == 4 || i == 5) // idle and iowait
+            idle += v;
+    }
+    const quint64 busy = total - idle;
+    const quint64 dTotal = total - lastTotal_;
+    const quint64 dBusy = busy - lastBusy_;
+    const bool first = lastTotal_ == 0;
+    lastTotal_ = total;
+    lastBusy_ = busy;
+    if (first || dTotal == 0 || busy < dBusy)
+        return 0;
+    return int(dBusy * 100 / dTotal);
+}
+
+QDateTime RealOs::now() { return QDateTime::currentDateTime(); }
+
+int RealOs::randomInt(int low, int high)
+{
+    if (high <= low)
+        return low;
+    return int(QRandomGenerator::global()->bounded(qint64(low), qint64(high) + 1));
+}
+
+QString RealOs::driveRoot()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return data + u"/Kestrune/c"_s;
+}
+
+} // namespace platform

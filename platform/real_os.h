@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/os.h"
+
+#include <QtGlobal>
+
+namespace platform {
+
+class RealOs : public Os {
+public:
+    void openAddress(const QString& address) override;
+    void messageBox(const QString& text, int icon, const QString& title) override;
+    QPoint pointerPos() override;
+    int screenWidth() override;
+    QList<QRect> screens() override;
+    QList<ProcessInfo> processes() override;
+    qint64 ownPid() override;
+    QString ownExeName() override;
+    QString programDir() override;
+    void exitNow(int code) override;
+    qint64 availableMemoryMB() override;
+    int cpuLoadPercent() override;
+    QDateTime now() override;
+    int randomInt(int low, int high) override;
+    QString driveRoot() override;
+    bool setAutostart(const QString& name, const QString& data) override;
+    bool removeAutostart(const QString& name) override;
+    bool runBatch(const QString& nativePath) override;
+
+private:
+    quint64 lastBusy_ = 0;
+    quint64 lastTotal_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#include "platform/widgets/shape_box.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+ShapeBox::ShapeBox(QWidget* parent)
+    : QFrame(parent)
+{
+    setAttribute(Qt::WA_StyledBackground, true);
+}
+
+void ShapeBox::setLineStyle(int style)
+{
+    lineStyle_ = style;
+    update();
+}
+
+void ShapeBox::setLineColor(const QColor& color)
+{
+    lineColor_ = color;
+    update();
+}
+
+void ShapeBox::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (lineStyle_ <= Qt::NoPen || lineStyle_ > Qt::DashDotDotLine)
+        return;
+    QPainter p(this);
+    p.setPen(QPen(lineColor_, 1, Qt::PenStyle(lineStyle_)));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ShapeBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit leftButtonDown();
+    QFrame::mousePressEvent(event);
+}
+
+} // namespace platform

@@ -1,0 +1,142 @@
+#include "app/instance_guard.h"
+#include "app/main_window.h"
+#include "config/config_file.h"
+#include "config/globals.h"
+#include "platform/recording_os.h"
+#include "platform/threads.h"
+
+#include <QFile>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using platform::ProcessInfo;
+
+class TestApp : public QObject {
+    Q_OBJECT
+    platform::RecordingOs os_;
+    QTemporaryDir dir_;
+
+private slots:
+    void init()
+    {
+        os_.folder = dir_.path();
+        os_.exitCodes.clear();
+        QFile::remove(config::configPath());
+        config::当前面板 = 0;
+    }
+
+    void guardRule_data()
+    {
+        const QString me = u"Kestrune网络搜索引擎TolvaneV2.1"_s;
+        QTest::addColumn<QList<ProcessInfo>>("list");
+        QTest::addColumn<bool>("givesWay");
+        QTest::newRow("alone") << QList<ProcessInfo>{{me, 100, 50}} << false;
+        QTest::newRow("older copy runs") << QList<ProcessInfo>{{me, 7, 10}, {me, 100, 50}} << true;
+        QTest::newRow("younger copy runs") << QList<ProcessInfo>{{me, 100, 50}, {me, 200, 60}} << false;
+        QTest::newRow("same tick, lower pid wins") << QList<ProcessInfo>{{me, 99, 50}, {me, 100, 50}} << true;
+        QTest::newRow("same tick, higher pid") << QList<ProcessInfo>{{me, 101, 50}, {me, 100, 50}} << false;
+        QTest::newRow("other case") << QList<ProcessInfo>{{me.toLower(), 7, 10}, {me, 100, 50}} << false;
+        QTest::newRow("renamed") << QList<ProcessInfo>{{me + u"2"_s, 7, 10}, {me, 100, 50}} << false;
+        QTest::newRow("trailing blank") << QList<ProcessInfo>{{me + u" "_s, 7, 10}, {me, 100, 50}} << false;
+        QTest::newRow("empty list") << QList<ProcessInfo>{} << false;
+    }
+    void guardRule()
+    {
+        QFETCH(QList<ProcessInfo>, list);
+        QFETCH(bool, givesWay);
+        QCOMPARE(mustGiveWay(list, u"Kestrune网络搜索引擎TolvaneV2.1"_s, 100), givesWay);
+    }
+
+    void reachablePosition_data()
+    {
+        QTest::addColumn<QPoint>("stored");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("origin") << QPoint(0, 0) << QPoint(0, 0);
+        QTest::newRow("parked left strip") << QPoint(2 - 452, 100) << QPoint(2 - 452, 100);
+        QTest::newRow("parked top strip") << QPoint(300, 2 - 241) << QPoint(300, 2 - 241);
+        QTest::newRow("partly off") << QPoint(-200, -100) << QPoint(-200, -100);
+        QTest::newRow("right of everything") << QPoint(5000, 100) << QPoint(1024 - 452, 100);
+        QTest::newRow("far above") << QPoint(10, -2147483647) << QPoint(10, 0);
+        QTest::newRow("just left of the screen") << QPoint(-452, 0) << QPoint(0, 0);
+        QTest::newRow("on the second screen") << QPoint(1100, 10) << QPoint(1100, 10);
+    }
+    void reachablePosition()
+    {
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, expected);
+        const QList<QRect> screens{QRect(0, 0, 1024, 768), QRect(1024, 0, 800, 600)};
+        QCOMPARE(::reachablePosition(stored, QSize(452, 241), screens), expected);
+    }
+
+    void windowAsLaidOut()
+    {
+        窗口主界面 w;
+        QCOMPARE(w.objectName(), u"窗口主界面"_s);
+        QCOMPARE(w.windowTitle(), u"Kestrune网络搜索TolvainV2.1版"_s);
+        QCOMPARE(w.size(), QSize(452, 241));
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        QVERIFY(!w.windowIcon().isNull());
+        auto* menu = w.findChild<QMenu*>(u"操作"_s);
+        QVERIFY(menu);
+        QCOMPARE(menu->title(), u"操作"_s);
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), u"退出"_s);
+        QCOMPARE(menu->actions().first()->objectName(), u"退出"_s);
+    }
+
+    void createdHandlerPlacesAndGuards_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QPoint>("pos");
+        QTest::newRow("no file") << QByteArray() << QPoint(0, 0);
+        QTest::newRow("stored") << QByteArray("[切换]\r\n切换顶边=120\r\n切换左边=-200\r\n") << QPoint(-200, 120);
+        QTest::newRow("junk") << QByteArray("[切换]\r\n切换顶边=12abc\r\n切换左边=abc\r\n") << QPoint(0, 12);
+    }
+    void createdHandlerPlacesAndGuards()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QPoint, pos);
+        if (!ini.isEmpty()) {
+            QFile f(config::configPath());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(config::toGbk(QString::fromUtf8(ini)));
+        }
+        os_.processList = {{os_.exeName, os_.pid, 5}};
+        窗口主界面 w;
+        w.创建完毕();
+        QVERIFY(platform::waitThreadsIdle());
+        QCOMPARE(w.pos(), pos);
+        QVERIFY(w.findChild<QMenuBar*>()->isHidden());
+        QVERIFY(os_.exitCodes.isEmpty());
+    }
+
+    void secondCopyEndsWithoutSaving()
+    {
+        os_.processList = {{os_.exeName, 1, 1}, {os_.exeName, os_.pid, 5}};
+        窗口主界面 w;
+        w.创建完毕();
+        QVERIFY(platform::waitThreadsIdle());
+        QCOMPARE(os_.exitCodes, QList<int>{0});
+        QCOMPARE(config::读配置项(u"切换"_s, u"切换"_s), QString());
+    }
+
+    void closingSavesPanelAndPosition()
+    {
+        {
+            窗口主界面 w;
+            w.创建完毕();
+            QVERIFY(platform::waitThreadsIdle());
+            w.move(-37, 44);
+            config::当前面板 = 3;
+            w.close();
+        }
+        QCOMPARE(config::读配置项(u"切换"_s, u"切换"_s), u"3"_s);
+        QCOMPARE(config::读配置项(u"切换"_s, u"切换顶边"_s), u"44"_s);
+        QCOMPARE(config::读配置项(u"切换"_s, u"切换左边"_s), u"-37"_s);
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "test_app.moc"

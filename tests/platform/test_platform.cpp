@@ -1,0 +1,96 @@
+#include "platform/paths.h"
+#include "platform/recording_os.h"
+#include "platform/runtime.h"
+#include "platform/threads.h"
+#include "platform/widgets/shape_box.h"
+#include "platform/widgets/timer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void workerWritesReachControlsInOrder()
+    {
+        QWidget window;
+        window.setObjectName(u"窗口主界面"_s);
+        auto* box = new QLineEdit(&window);
+        box->setObjectName(u"编辑框_搜索"_s);
+        platform::setStartWindow(&window);
+        QStringList seen;
+        connect(box, &QLineEdit::textChanged, this, [&](const QString& t) {
+            QVERIFY(platform::isUiThread());
+            seen << t;
+        });
+        platform::startThread([] {
+            for (int i = 0; i < 50; ++i)
+                platform::onUi([i] { platform::control<QLineEdit>(u"编辑框_搜索"_s)->setText(QString::number(i)); });
+            // A read from the worker sees its own earlier write.
+            const QString last = platform::onUiValue([] { return platform::control<QLineEdit>(u"编辑框_搜索"_s)->text(); });
+            platform::onUi([last] { platform::control<QLineEdit>(u"编辑框_搜索"_s)->setText(u"read "_s + last); });
+        });
+        QVERIFY(platform::waitThreadsIdle());
+        QCOMPARE(seen.size(), 51);
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(seen[i], QString::number(i));
+        QCOMPARE(seen.last(), u"read 49"_s);
+        QCOMPARE(platform::runningThreads(), 0);
+    }
+
+    void timerIntervalZeroStops()
+    {
+        QObject owner;
+        platform::Timer timer(u"时钟1"_s, 0, &owner);
+        QSignalSpy ticks(&timer, &platform::Timer::tick);
+        QTest::qWait(30);
+        QCOMPARE(ticks.count(), 0);
+        platform::startThread([&timer] { timer.setInterval(1); });
+        QVERIFY(platform::waitThreadsIdle());
+        QTRY_VERIFY(ticks.count() > 0);
+        timer.setInterval(0);
+        const int count = ticks.count();
+        QTest::qWait(20);
+        QCOMPARE(ticks.count(), count);
+        QCOMPARE(timer.interval(), 0);
+        timer.setInterval(-5);
+        QCOMPARE(timer.interval(), -5);
+        QTest::qWait(20);
+        QCOMPARE(ticks.count(), count);
+    }
+
+    void shapeBoxReportsLeftPressOnly()
+    {
+        platform::ShapeBox box;
+        box.resize(50, 50);
+        box.show();
+        QSignalSpy presses(&box, &platform::ShapeBox::leftButtonDown);
+        QTest::mousePress(&box, Qt::RightButton);
+        QTest::mousePress(&box, Qt::LeftButton);
+        QCOMPARE(presses.count(), 1);
+    }
+
+    void windowsPathsMapIntoTheDriveRoot_data()
+    {
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QString>("native");
+        QTest::newRow("batch") << u"c:\\windows\\system32\\清理垃圾.bat"_s << u"/drive/windows/system32/清理垃圾.bat"_s;
+        QTest::newRow("exe") << u"C:\\windows\\system32\\Kestrune软件.exe"_s << u"/drive/windows/system32/Kestrune软件"_s;
+        QTest::newRow("relative") << u"a\\b.txt"_s << u"a/b.txt"_s;
+    }
+    void windowsPathsMapIntoTheDriveRoot()
+    {
+        platform::RecordingOs os;
+        os.drive = u"/drive"_s;
+        QFETCH(QString, windows);
+        QFETCH(QString, native);
+        QCOMPARE(platform::nativePath(windows), native);
+    }
+};
+
+QTEST_MAIN(TestPlatform)
+#include "test_platform.moc"
