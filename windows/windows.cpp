@@ -1,8 +1,14 @@
 #include "windows/windows.h"
 
-// Placeholder until the secondary windows land.
 namespace windows {
 
-void install(QWidget*) {}
+void installSettings(QWidget* mainWindow);
+void installLeisure(QWidget* mainWindow);
+
+void install(QWidget* mainWindow)
+{
+    installSettings(mainWindow);
+    installLeisure(mainWindow);
+}
 
 } // namespace windows

@@ -79,6 +79,16 @@ class Launcher:
         self.folder = folder or os.path.join(self.root, "程序")
         os.makedirs(self.folder, exist_ok=True)
         self.exe = os.path.join(self.folder, name)
+        # Companions built beside the binary (plugins, helper programs) come along.
+        built = os.path.dirname(os.environ["LAUNCHER_BIN"])
+        for entry in os.listdir(built):
+            src = os.path.join(built, entry)
+            if src == os.environ["LAUNCHER_BIN"]:
+                continue
+            if os.path.isdir(src):
+                shutil.copytree(src, os.path.join(self.folder, entry), symlinks=True)
+            else:
+                shutil.copy2(src, os.path.join(self.folder, entry))
         shutil.copy2(os.environ["LAUNCHER_BIN"], self.exe)
         self.home = os.path.join(self.root, "home")
         os.makedirs(self.home)

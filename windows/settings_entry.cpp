@@ -1,0 +1,6 @@
+#include <QWidget>
+
+// Placeholder until the settings window lands.
+namespace windows {
+void installSettings(QWidget*) {}
+} // namespace windows
