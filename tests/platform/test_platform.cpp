@@ -4,6 +4,10 @@
 #include "platform/threads.h"
 #include "platform/widgets/shape_box.h"
 #include "platform/widgets/timer.h"
+#include "platform/widgets/tool_bar.h"
+#include "platform/widgets/status_bar.h"
+
+#include <QToolButton>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -72,6 +76,33 @@ private slots:
         QTest::mousePress(&box, Qt::RightButton);
         QTest::mousePress(&box, Qt::LeftButton);
         QCOMPARE(presses.count(), 1);
+    }
+
+    void toolBarCountsSeparators()
+    {
+        platform::ToolBar bar;
+        bar.addButton(u"主流搜索"_s);
+        bar.addSeparator();
+        bar.addButton(u"购物搜索"_s);
+        QSignalSpy clicks(&bar, &platform::ToolBar::clicked);
+        qobject_cast<QToolButton*>(bar.item(2))->click();
+        qobject_cast<QToolButton*>(bar.item(0))->click();
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(clicks[0][0].toInt(), 2);
+        QCOMPARE(clicks[1][0].toInt(), 0);
+        QVERIFY(!qobject_cast<QToolButton*>(bar.item(1)));
+    }
+
+    void statusBarPartsHaveTheirWidths()
+    {
+        platform::StatusBar bar({100, 90, 310});
+        bar.resize(454, 22);
+        bar.show();
+        bar.setPartText(1, u"CPU使用:3%"_s);
+        bar.setPartText(7, u"ignored"_s);
+        QCOMPARE(bar.partText(1), u"CPU使用:3%"_s);
+        QCOMPARE(bar.findChild<QWidget*>(u"part0"_s)->width(), 100);
+        QCOMPARE(bar.findChild<QWidget*>(u"part1"_s)->width(), 90);
     }
 
     void windowsPathsMapIntoTheDriveRoot_data()

@@ -1,0 +1,50 @@
+#include "platform/widgets/tool_bar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace platform {
+
+ToolBar::ToolBar(QWidget* parent)
+    : QWidget(parent)
+    , layout_(new QHBoxLayout(this))
+{
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(2);
+    layout_->addStretch(1);
+}
+
+int ToolBar::addButton(const QString& caption)
+{
+    const int index = count_++;
+    auto* button = new QToolButton(this);
+    button->setText(caption);
+    button->setAutoRaise(true);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setProperty("toolBarIndex", index);
+    connect(button, &QToolButton::clicked, this, [this, index] { emit clicked(index); });
+    layout_->insertWidget(layout_->count() - 1, button);
+    return index;
+}
+
+int ToolBar::addSeparator()
+{
+    const int index = count_++;
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setProperty("toolBarIndex", index);
+    layout_->insertWidget(layout_->count() - 1, line);
+    return index;
+}
+
+QWidget* ToolBar::item(int index) const
+{
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->property("toolBarIndex").toInt() == index && w->property("toolBarIndex").isValid())
+            return w;
+    return nullptr;
+}
+
+} // namespace platform
