@@ -3,16 +3,64 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 namespace platform {
 
 namespace {
+
 std::atomic<int> running{0};
+
+// Work handed from workers to the user-interface thread. It passes through this queue and its
+// std::mutex, not through the posted event, so every hand-off is a visible happens-before edge
+// (also to ThreadSanitizer, which cannot see inside Qt's own locks).
+struct Task {
+    const std::function<void()>* fn = nullptr;
+    bool done = false;
+};
+
+std::mutex queueMutex;
+std::condition_variable queueDone;
+std::deque<Task*> queue;
+
+void drain()
+{
+    for (;;) {
+        Task* task = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(queueMutex);
+            if (queue.empty())
+                return;
+            task = queue.front();
+            queue.pop_front();
+        }
+        (*task->fn)();
+        {
+            std::lock_guard<std::mutex> lock(queueMutex);
+            task->done = true;
+        }
+        queueDone.notify_all();
+    }
 }
+
+// When the application goes away with work still queued, the waiting workers are let go.
+void abandon()
+{
+    std::lock_guard<std::mutex> lock(queueMutex);
+    for (Task* t : queue)
+        t->done = true;
+    queue.clear();
+    queueDone.notify_all();
+}
+
+} // namespace
 
 void startThread(std::function<void()> routine)
 {
@@ -31,14 +79,25 @@ bool isUiThread()
 
 void onUi(const std::function<void()>& fn)
 {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
+    static std::once_flag hooked;
+    QCoreApplication* current = QCoreApplication::instance();
+    if (!current)
         return;
-    if (QThread::currentThread() == app->thread()) {
+    if (QThread::currentThread() == current->thread()) {
         fn();
         return;
     }
-    QMetaObject::invokeMethod(app, [&fn] { fn(); }, Qt::BlockingQueuedConnection);
+    std::call_once(hooked, [current] {
+        QObject::connect(current, &QObject::destroyed, [] { abandon(); });
+    });
+    Task task{&fn, false};
+    {
+        std::lock_guard<std::mutex> lock(queueMutex);
+        queue.push_back(&task);
+    }
+    QMetaObject::invokeMethod(current, [] { drain(); }, Qt::QueuedConnection);
+    std::unique_lock<std::mutex> lock(queueMutex);
+    queueDone.wait(lock, [&task] { return task.done; });
 }
 
 int runningThreads() { return running.load(); }
