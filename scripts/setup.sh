@@ -2,10 +2,10 @@
 # Installs what building, running and testing the launcher need on Debian 12. Safe to run again.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6opengl6-dev libgl-dev
   xvfb xauth x11-utils xdotool wmctrl trayer openbox imagemagick attr
-  fonts-noto-cjk python3 xdg-utils
+  fonts-noto-cjk python3 xdg-utils xterm
 )
 missing=()
 for p in "${packages[@]}"; do
