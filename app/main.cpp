@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 #include "config/globals.h"
-#include "skins/skins.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -30,7 +29,6 @@ int main(int argc, char* argv[])
         window.show();
         code = app.exec();
     }
-    skins::释放皮肤模块();
     config::皮肤提示.clear();
     // Worker threads are never waited for: ending the process ends them wherever they are.
     std::_Exit(code == 0 ? 0 : code);

@@ -1,7 +1,43 @@
 #include "platform/browser.h"
 
-// Placeholder until the engine plugin lands: keeps the address, shows nothing.
+#include "platform/browser_plugin/browser_engine.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QPluginLoader>
+#include <QShowEvent>
+
+using namespace Qt::StringLiterals;
+
 namespace platform {
+
+namespace {
+
+QString& configuredPath()
+{
+    static QString path;
+    return path;
+}
+
+// One loaded plugin per file for the whole process; a failed file is not tried again. Plugins are
+// never unloaded: views made by them may live until the process ends.
+BrowserEngine* engineAt(const QString& path)
+{
+    static QHash<QString, BrowserEngine*> engines;
+    const auto found = engines.constFind(path);
+    if (found != engines.cend())
+        return found.value();
+    auto* loader = new QPluginLoader(path, qApp);
+    BrowserEngine* engine = nullptr;
+    if (QObject* root = loader->instance())
+        engine = qobject_cast<BrowserEngine*>(root);
+    if (!engine)
+        qWarning("browser engine unavailable: %s", qUtf8Printable(loader->errorString()));
+    engines.insert(path, engine);
+    return engine;
+}
+
+} // namespace
 
 BrowserControl::BrowserControl(QWidget* parent)
     : QWidget(parent)
@@ -10,11 +46,54 @@ BrowserControl::BrowserControl(QWidget* parent)
 
 BrowserControl::~BrowserControl() = default;
 
-void BrowserControl::setAddress(const QString& address) { address_ = address; }
+QString BrowserControl::enginePath()
+{
+    if (!configuredPath().isEmpty())
+        return configuredPath();
+    return QCoreApplication::applicationDirPath() + u"/plugins/browser_engine"_s;
+}
+
+void BrowserControl::setEnginePath(const QString& path) { configuredPath() = path; }
+
+void BrowserControl::setAddress(const QString& address)
+{
+    address_ = address;
+    if (view_)
+        engine_->load(view_, address_);
+}
+
 QString BrowserControl::address() const { return address_; }
-bool BrowserControl::engineLoaded() const { return false; }
-void BrowserControl::showEvent(QShowEvent* event) { QWidget::showEvent(event); }
-void BrowserControl::resizeEvent(QResizeEvent* event) { QWidget::resizeEvent(event); }
-void BrowserControl::ensureEngine() {}
+
+bool BrowserControl::engineLoaded() const { return view_ != nullptr; }
+
+void BrowserControl::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ensureEngine();
+}
+
+void BrowserControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (view_)
+        view_->setGeometry(rect());
+}
+
+void BrowserControl::ensureEngine()
+{
+    if (triedEngine_)
+        return;
+    triedEngine_ = true;
+    engine_ = engineAt(enginePath());
+    if (!engine_)
+        return;
+    view_ = engine_->createView(this, [this](bool ok) { emit loadFinished(ok); });
+    if (!view_)
+        return;
+    view_->setGeometry(rect());
+    view_->show();
+    if (!address_.isEmpty())
+        engine_->load(view_, address_);
+}
 
 } // namespace platform

@@ -6,18 +6,26 @@
 
 namespace platform {
 
+class BrowserEngine;
+
 class BrowserControl : public QWidget {
     Q_OBJECT
 public:
     explicit BrowserControl(QWidget* parent = nullptr);
     ~BrowserControl() override;
 
-    // The address property: setting it loads that page.
+    // The address property: setting it loads that page. Without the engine the control keeps the
+    // address and shows nothing.
     void setAddress(const QString& address);
     QString address() const;
 
     // True once the engine plugin is loaded and shows the page.
     bool engineLoaded() const;
+
+    // The engine plugin file, without its suffix. By default "plugins/browser_engine" in the
+    // executable's folder; tests point it elsewhere.
+    static QString enginePath();
+    static void setEnginePath(const QString& path);
 
 signals:
     // A page finished loading (ok false when it failed).
@@ -31,7 +39,8 @@ private:
     void ensureEngine();
     QString address_;
     QWidget* view_ = nullptr;
-    QObject* engine_ = nullptr;
+    BrowserEngine* engine_ = nullptr;
+    bool triedEngine_ = false;
 };
 
 } // namespace platform

@@ -105,8 +105,8 @@ qint64 RealOs::availableMemoryMB()
     QFile f(u"/proc/meminfo"_s);
     if (!f.open(QIODevice::ReadOnly))
         return 0;
-    while (!f.atEnd()) {
-        const QByteArray line = f.readLine();
+    // /proc files report size 0, so atEnd() holds from the start: read until a line comes back empty.
+    for (QByteArray line = f.readLine(); !line.isEmpty(); line = f.readLine()) {
         if (line.startsWith("MemAvailable:")) {
             const QByteArray kb = line.mid(13).trimmed().split(' ').value(0);
             return kb.toLongLong() / 1024;

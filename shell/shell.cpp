@@ -1,10 +1,235 @@
 #include "shell/shell.h"
 
-// Placeholder until the window shell lands.
+#include "config/config_file.h"
+#include "platform/os.h"
+#include "platform/runtime.h"
+#include "platform/threads.h"
+#include "platform/widgets/shape_box.h"
+#include "platform/widgets/status_bar.h"
+#include "platform/widgets/timer.h"
+#include "platform/window_ops.h"
+#include "shell/edge_hiding.h"
+#include "shell/startup_order.h"
+#include "shell/status_texts.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+using config::写配置项;
+using config::读配置项;
+using config::到整数;
+using config::到文本;
+
 namespace shell {
 
-void install(QWidget*) {}
-void 载入外观设置() {}
-void 载入窗口设置() {}
+namespace {
+
+const QString kTrayTip = u"Kestrune网络搜索引擎TolvaneV2.1版"_s;
+const QString kTrayObject = u"trayIcon"_s;
+
+void edgeHidingTick(QWidget* window)
+{
+    const QString on = 读配置项(u"靠边隐藏"_s, u"是否靠边"_s);
+    if (on != u"1"_s)
+        return;
+    platform::Os& os = platform::os();
+    const EdgeMove move = edgeHidingStep(on, os.pointerPos(), platform::windowFrame(window), os.screenWidth());
+    if (move.axis == EdgeMove::Left)
+        platform::moveWindowLeft(window, move.value);
+    else if (move.axis == EdgeMove::Top)
+        platform::moveWindowTop(window, move.value);
+}
+
+void statusTick(QWidget* window)
+{
+    platform::Os& os = platform::os();
+    if (auto* bar = platform::control<platform::StatusBar>(window, u"状态条1"_s)) {
+        bar->setPartText(0, memoryText(os.availableMemoryMB()));
+        bar->setPartText(1, cpuText(os.cpuLoadPercent()));
+        bar->setPartText(2, clockText(os.now()));
+    }
+    const QString menus[] = {u"外形框空间入口"_s, u"外形框空间入口应用"_s};
+    for (const QString& name : menus)
+        if (auto* box = platform::control<platform::ShapeBox>(window, name))
+            box->setLineStyle(nextBorderStyle(box->lineStyle()));
+    for (const QString& name : menus) {
+        if (auto* box = platform::control<platform::ShapeBox>(window, name)) {
+            const int red = os.randomInt(0, 255);
+            const int green = os.randomInt(0, 255);
+            const int blue = os.randomInt(0, 255);
+            box->setLineColor(QColor(red, green, blue));
+        }
+    }
+}
+
+// Position changed: a minimised window leaves the screen and the taskbar, only the tray stays.
+void placeChanged(QWidget* window)
+{
+    if (window->windowState() & Qt::WindowMinimized)
+        window->hide();
+    else if (window->isHidden())
+        window->show();
+}
+
+class WindowWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A minimise or restore changes the window state without a move; both count as a change.
+        if (event->type() == QEvent::Move || event->type() == QEvent::WindowStateChange)
+            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
+                placeChanged(window);
+        return false;
+    }
+};
+
+StartupOrder* startupOrder()
+{
+    return platform::control<StartupOrder>(u"startupOrder"_s);
+}
+
+} // namespace
+
+void trayAction(int code)
+{
+    QWidget* window = platform::startWindow();
+    if (!window)
+        return;
+    switch (code) {
+    case 1:
+        window->show();
+        break;
+    case 2:
+        window->show();
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        break;
+    case 3:
+        if (auto* menu = platform::control<QMenu>(u"操作"_s))
+            menu->popup(platform::os().pointerPos());
+        break;
+    default:
+        break;
+    }
+}
+
+void install(QWidget* mainWindow)
+{
+    QWidget* client = platform::control<QWidget>(mainWindow, u"客户区"_s);
+    if (!client)
+        client = mainWindow;
+
+    auto* bar = new platform::StatusBar({100, 90, 310}, client);
+    bar->setObjectName(u"状态条1"_s);
+    bar->setGeometry(1, 172, 454, 57);
+
+    const QPointer<QWidget> window(mainWindow);
+    auto* edge = new platform::Timer(u"时钟4"_s, 1000, mainWindow);
+    QObject::connect(edge, &platform::Timer::tick, mainWindow, [window] {
+        if (window)
+            edgeHidingTick(window);
+    });
+
+    QWidget* webPanel = platform::control<QWidget>(mainWindow, u"外形框搜索"_s);
+    auto* status = new platform::Timer(u"时钟7"_s, 500, webPanel ? static_cast<QObject*>(webPanel) : mainWindow);
+    QObject::connect(status, &platform::Timer::tick, mainWindow, [window] {
+        if (window)
+            statusTick(window);
+    });
+
+    // Shown by 载入外观设置 once it has its picture and tip.
+    auto* tray = new QSystemTrayIcon(mainWindow);
+    tray->setObjectName(kTrayObject);
+    QObject::connect(tray, &QSystemTrayIcon::activated, mainWindow,
+                     [](QSystemTrayIcon::ActivationReason reason) { trayAction(platform::trayActionCode(reason)); });
+
+    // Closing is destroying: the window's about-to-be-destroyed handler runs and the program ends.
+    if (auto* quit = mainWindow->findChild<QAction*>(u"退出"_s))
+        QObject::connect(quit, &QAction::triggered, mainWindow, [window] {
+            if (window)
+                window->close();
+        });
+
+    mainWindow->installEventFilter(new WindowWatcher(mainWindow));
+    new StartupOrder(mainWindow);
+}
+
+void 载入外观设置()
+{
+    const bool startRun = platform::onUiValue([] {
+        StartupOrder* order = startupOrder();
+        return order && order->claimStartRun();
+    });
+
+    // 1. 0 (the empty text too) means opaque; any other number is taken as it comes.
+    int alpha = 255;
+    if (到整数(读配置项(u"透明"_s, u"透明值"_s)) != 0)
+        alpha = 到整数(读配置项(u"透明"_s, u"透明值"_s));
+
+    // 2. The panel saved at the last exit; the key is read afresh for every candidate.
+    for (int k = 0; k < 5; ++k) {
+        if (读配置项(u"切换"_s, u"切换"_s) == 到文本(k)) {
+            platform::onUi([k, startRun] {
+                if (StartupOrder* order = startupOrder())
+                    order->requestExpansion(k, startRun);
+            });
+        }
+    }
+
+    // 3. On a first start this creates 配置.ini.
+    写配置项(u"版本"_s, u"版本号"_s, u"2.1"_s);
+
+    // 4.
+    platform::onUi([] {
+        QWidget* window = platform::startWindow();
+        auto* tray = platform::control<QSystemTrayIcon>(kTrayObject);
+        if (!window || !tray)
+            return;
+        tray->setIcon(window->windowIcon());
+        tray->setToolTip(kTrayTip);
+        tray->show();
+    });
+
+    // 5. Set in either case, so switching transparency off makes the window opaque again.
+    const bool transparent = 读配置项(u"透明"_s, u"是否透明"_s) == u"1"_s;
+    platform::onUi([alpha, transparent] { platform::setWindowAlpha(platform::startWindow(), transparent ? alpha : 255); });
+}
+
+void 载入窗口设置()
+{
+    // 1. No stored value gives 100 ms; a text that is no number gives 0, which stops the timer.
+    int interval = 100;
+    if (!读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s).isEmpty())
+        interval = 到整数(读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s));
+    platform::onUi([interval] {
+        if (auto* timer = platform::control<platform::Timer>(u"时钟4"_s))
+            timer->setInterval(interval);
+    });
+
+    // 2.
+    const bool onTop = 读配置项(u"最前"_s, u"是否最前"_s) == u"真"_s;
+    platform::onUi([onTop] { platform::setAlwaysOnTop(platform::startWindow(), onTop); });
+
+    // 3. The tools panel lies collapsed at the web-search panel's place.
+    platform::onUi([] {
+        auto* tools = platform::control<QWidget>(u"外形框实用工具2"_s);
+        auto* web = platform::control<QWidget>(u"外形框搜索"_s);
+        if (tools && web) {
+            tools->move(tools->x(), web->y());
+            tools->move(web->x(), tools->y());
+            tools->resize(0, tools->height());
+            tools->resize(0, 0);
+        }
+        if (StartupOrder* order = startupOrder())
+            order->toolsPanelParked();
+    });
+}
 
 } // namespace shell

@@ -9,4 +9,7 @@ void install(QWidget* mainWindow);
 void 载入外观设置();
 void 载入窗口设置();
 
+// The tray event with the action code of platform::trayActionCode.
+void trayAction(int code);
+
 } // namespace shell
