@@ -17,7 +17,8 @@ if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   BUILD_DIR=build-asan BUILD_TYPE=Debug "$here/build.sh" -DLAUNCHER_SANITIZE=address,undefined -DLAUNCHER_BROWSER=OFF
   (cd "$root/build-asan" && KILL_ROUNDS=200 ctest --output-on-failure -j "$jobs" -E '^e2e_')
   BUILD_DIR=build-tsan BUILD_TYPE=Debug "$here/build.sh" -DLAUNCHER_SANITIZE=thread -DLAUNCHER_BROWSER=OFF
-  (cd "$root/build-tsan" && KILL_ROUNDS=200 ctest --output-on-failure -j "$jobs" -E '^e2e_')
+  # A child started under ThreadSanitizer takes seconds to come up: fewer kill rounds there.
+  (cd "$root/build-tsan" && KILL_ROUNDS=10 ctest --output-on-failure -j "$jobs" -E '^e2e_')
 fi
 
 if [ "${SKIP_FUZZ:-0}" != 1 ]; then
