@@ -151,7 +151,9 @@ void openAirTickets()
         platform::os().messageBox(u"检测到您的浏览窗口已开启！请先关闭！"_s, platform::kIconStop, u"提示"_s);
         return;
     }
-    TicketWindow::load()->browser()->setAddress(airTicketPage());
+    TicketWindow* window = TicketWindow::load();
+    window->browser()->setAddress(airTicketPage());
+    window->show();
 }
 
 void openVirusScan()
@@ -169,6 +171,9 @@ void openVirusScan()
     browser->resize(632, browser->height());
     window->setFixedSize(546, window->height());
     window->setFixedSize(546, 466);
+    // Shown once its size is final: resizing a window that the window manager has already placed
+    // can move it off its stored place.
+    window->show();
 }
 
 void installTicketButtons(QWidget* mainWindow)

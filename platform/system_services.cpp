@@ -98,8 +98,9 @@ bool RealOs::runBatch(const QString& batchFile)
     const QString terminal = QStandardPaths::findExecutable(u"xterm"_s);
     if (terminal.isEmpty() || !QFileInfo(interpreter).isExecutable())
         return false;
-    const QStringList args{u"-T"_s, QFileInfo(batchFile).fileName(), u"-u8"_s, u"-fa"_s,
-                           u"Noto Sans Mono CJK SC"_s, u"-fs"_s, u"11"_s, u"-e"_s,
+    // UTF-8, a monospace font for the cells and a CJK one for the wide characters of the output.
+    const QStringList args{u"-T"_s, QFileInfo(batchFile).fileName(), u"-u8"_s, u"-fa"_s, u"monospace"_s,
+                           u"-fd"_s, u"Noto Sans Mono CJK SC"_s, u"-fs"_s, u"11"_s, u"-e"_s,
                            interpreter, u"--drive"_s, driveRoot(), batchFile};
     return QProcess::startDetached(terminal, args, driveRoot());
 }

@@ -49,7 +49,7 @@ void 释放皮肤模块()
 
 void 应用皮肤(int n)
 {
-    
+    QMutexLocker guard(&applyLock());
     释放皮肤模块();
     // A private copy of the resource for this call, released when the call returns.
     QByteArray skin;

@@ -1,0 +1,169 @@
+"""Start time, resident memory and CPU at rest of the launcher, a minimal Qt window and rofi, in
+alternating runs on one Xvfb, plus the launcher's Enter-to-browser time. Prints medians and ratios."""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+BUILD = os.path.abspath(sys.argv[1])
+ROUNDS = int(os.environ.get("BENCH_ROUNDS", "5"))
+REST_SECONDS = float(os.environ.get("BENCH_REST_SECONDS", "20"))
+XPROBE = os.path.join(BUILD, "bench", "xprobe")
+LAUNCHER = os.path.join(BUILD, "bin", "Kestrune网络搜索引擎TolvaneV2.1")
+MINIMAL = os.path.join(BUILD, "bench", "bench_minimal")
+TICK = os.sysconf("SC_CLK_TCK")
+
+
+def free_display():
+    for n in range(120, 200):
+        if not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+            return n
+    raise RuntimeError("no free display")
+
+
+def rss_mib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    return float("nan")
+
+
+def cpu_ticks(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+class Program:
+    def __init__(self, name, env):
+        self.name = name
+        self.env = env
+        self.start_ms, self.rss, self.cpu, self.enter_ms = [], [], [], []
+
+    def command(self):
+        raise NotImplementedError
+
+    def prepare(self):
+        pass
+
+    def after_start(self, pid):
+        pass
+
+    def cleanup(self):
+        pass
+
+    def run_once(self):
+        self.prepare()
+        out = subprocess.run([XPROBE, "map", *self.command()], env=self.env, capture_output=True,
+                             text=True, timeout=60).stdout.split("\n")
+        self.start_ms.append(float(out[0]))
+        pid = int(out[1].split()[1])
+        try:
+            time.sleep(3)
+            self.rss.append(rss_mib(pid))
+            t0, c0 = time.monotonic(), cpu_ticks(pid)
+            time.sleep(REST_SECONDS)
+            self.cpu.append((cpu_ticks(pid) - c0) / TICK / (time.monotonic() - t0) * 100)
+            self.after_start(pid)
+        finally:
+            subprocess.run(["kill", "-9", str(pid)])
+            time.sleep(0.3)
+            self.cleanup()
+
+
+class Minimal(Program):
+    def command(self):
+        return [MINIMAL]
+
+
+class Rofi(Program):
+    def command(self):
+        return ["rofi", "-show", "run"]
+
+
+class Launcher(Program):
+    def prepare(self):
+        self.root = tempfile.mkdtemp(prefix="bench-")
+        self.folder = os.path.join(self.root, "程序")
+        shutil.copytree(os.path.dirname(LAUNCHER), self.folder, symlinks=True)
+        os.makedirs(os.path.join(self.root, "bin"))
+        self.log = os.path.join(self.root, "opened.log")
+        opener = os.path.join(self.root, "bin", "xdg-open")
+        with open(opener, "w") as f:
+            f.write('#!/bin/sh\nprintf "%s %s\\n" "$(date +%s.%N)" "$1" >> "$OPENED_LOG"\n')
+        os.chmod(opener, 0o755)
+        self.env = dict(self.base_env, HOME=self.root, OPENED_LOG=self.log,
+                        PATH=os.path.join(self.root, "bin") + os.pathsep + os.environ["PATH"])
+
+    def command(self):
+        return [os.path.join(self.folder, os.path.basename(LAUNCHER))]
+
+    def after_start(self, pid):
+        win = subprocess.run(["xdotool", "search", "--all", "--pid", str(pid), "--name", "Kestrune"],
+                             env=self.env, capture_output=True, text=True).stdout.split()[0]
+        # The keyword box lies at (8, 120) in the window, which stands at the screen's corner.
+        subprocess.run(["xdotool", "mousemove", "--window", win, "40", "130", "click", "1"], env=self.env)
+        subprocess.run(["xdotool", "type", "bench"], env=self.env)
+        time.sleep(0.3)
+        for i in range(5):
+            pressed = float(subprocess.run([XPROBE, "key", "Return"], env=self.env, capture_output=True,
+                                           text=True).stdout)
+            deadline = time.time() + 5
+            while time.time() < deadline:
+                lines = open(self.log).read().splitlines() if os.path.exists(self.log) else []
+                if len(lines) > i:
+                    self.enter_ms.append((float(lines[i].split()[0]) - pressed) * 1000)
+                    break
+                time.sleep(0.01)
+            time.sleep(0.3)
+
+    def cleanup(self):
+        shutil.rmtree(self.root, ignore_errors=True)
+
+
+def med(values):
+    return statistics.median(values) if values else float("nan")
+
+
+def main():
+    n = free_display()
+    xvfb = subprocess.Popen(["Xvfb", f":{n}", "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    while not os.path.exists(f"/tmp/.X11-unix/X{n}"):
+        time.sleep(0.05)
+    env = dict(os.environ, DISPLAY=f":{n}")
+    env.pop("WAYLAND_DISPLAY", None)
+    launcher = Launcher("launcher", env)
+    launcher.base_env = env
+    programs = [Minimal("minimal Qt window", env), launcher, Rofi("rofi", env)]
+    try:
+        for r in range(ROUNDS):
+            order = programs[r % 3:] + programs[:r % 3]
+            for p in order:
+                p.run_once()
+            print(f"round {r + 1}/{ROUNDS} done", file=sys.stderr)
+    finally:
+        xvfb.terminate()
+
+    mini, ours, rofi = programs
+    print(f"{'':20} {'start ms':>10} {'RSS MiB':>10} {'CPU % rest':>11}")
+    for p in programs:
+        print(f"{p.name:20} {med(p.start_ms):10.1f} {med(p.rss):10.1f} {med(p.cpu):11.2f}")
+    print(f"launcher Enter to browser: {med(ours.enter_ms):.1f} ms (median of {len(ours.enter_ms)})")
+    checks = [
+        ("start <= 1.2 x minimal", med(ours.start_ms) / med(mini.start_ms), 1.2),
+        ("start <= rofi", med(ours.start_ms) / med(rofi.start_ms), 1.0),
+        ("memory <= 1.3 x minimal", med(ours.rss) / med(mini.rss), 1.3),
+        ("CPU at rest <= 0.3 %", med(ours.cpu), 0.3),
+        ("Enter to browser <= 10 ms", med(ours.enter_ms), 10.0),
+    ]
+    for name, value, limit in checks:
+        print(f"{name:28} {value:8.2f}  {'ok' if value <= limit else 'MISSED'}")
+
+
+if __name__ == "__main__":
+    main()

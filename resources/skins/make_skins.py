@@ -1,0 +1,585 @@
+#!/usr/bin/env python3
+"""Writes the 33 skins 1.qss .. 33.qss beside this file.
+
+Every skin is one template filled from a colour scheme, so that each of them styles every control kind
+the program uses. The four the settings window offers have schemes of their own (6 中国风, 9 成熟风格,
+11 win7风格, 12 默认皮肤); the others are derived from a hue. Text colours are checked against their
+backgrounds here, so that no skin makes a caption hard to read. Run it again after changing a scheme.
+"""
+import colorsys
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SANS = "Noto Sans CJK SC"
+SERIF = "Noto Serif CJK SC"
+
+
+def rgb(h):
+    h = h.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4))
+
+
+def hexc(r, g, b):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, round(c * 255))) for c in (r, g, b))
+
+
+def hls(h, l, s):
+    return hexc(*colorsys.hls_to_rgb(h / 360 % 1, l, s))
+
+
+def mix(a, b, t):
+    ra, rb = rgb(a), rgb(b)
+    return hexc(*(x + (y - x) * t for x, y in zip(ra, rb)))
+
+
+def luminance(c):
+    def ch(v):
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = rgb(c)
+    return 0.2126 * ch(r) + 0.7152 * ch(g) + 0.0722 * ch(b)
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def on(bg, dark="#1b1b1b", light="#ffffff"):
+    """The text colour that reads best on bg."""
+    return dark if contrast(dark, bg) >= contrast(light, bg) else light
+
+
+def unlighten(c, factor):
+    """The colour that QColor::lighter(factor * 100) turns into c."""
+    h, sat, v = colorsys.rgb_to_hsv(*rgb(c))
+    return hexc(*colorsys.hsv_to_rgb(h, sat, v / factor))
+
+
+def scheme(name, **kw):
+    s = dict(name=name, font=SANS, radius=3, button="gradient")
+    s.update(kw)
+    # Colours a scheme may leave out follow from the others.
+    s.setdefault("win_bottom", s["win_top"])
+    s.setdefault("base_text", on(s["base"]))
+    s.setdefault("btn_text", on(mix(s["btn_top"], s["btn_bottom"], 0.5)))
+    s.setdefault("btn_hover_top", mix(s["btn_top"], s["accent"], 0.12))
+    s.setdefault("btn_hover_bottom", mix(s["btn_bottom"], s["accent"], 0.12))
+    s.setdefault("btn_press", mix(s["btn_bottom"], s["accent"], 0.28))
+    s.setdefault("btn_press_text", on(s["btn_press"]))
+    s.setdefault("accent_text", on(s["accent"]))
+    s.setdefault("edit_border", s["btn_border"])
+    s.setdefault("group_border", s["btn_border"])
+    s.setdefault("group_title", s["text"])
+    s.setdefault("bar_top", s["btn_top"])
+    s.setdefault("bar_bottom", s["btn_bottom"])
+    s.setdefault("bar_text", on(mix(s["bar_top"], s["bar_bottom"], 0.5)))
+    s.setdefault("status_bg", s["bar_bottom"])
+    s.setdefault("status_text", on(s["status_bg"]))
+    s.setdefault("menu_bg", s["base"])
+    s.setdefault("menu_text", on(s["menu_bg"]))
+    s.setdefault("menu_sel", s["accent"])
+    s.setdefault("menu_sel_text", on(s["menu_sel"]))
+    s.setdefault("tip_bg", s["menu_bg"])
+    s.setdefault("tip_text", on(s["tip_bg"]))
+    s.setdefault("groove", mix(s["win_bottom"], s["text"], 0.25))
+    s.setdefault("handle", s["accent"])
+    s.setdefault("disabled", mix(s["text"], mix(s["win_top"], s["win_bottom"], 0.5), 0.45))
+    s.setdefault("disabled_base_text", mix(s["base_text"], s["base"], 0.45))
+    s.setdefault("disabled_btn_text", mix(s["btn_text"], mix(s["btn_top"], s["btn_bottom"], 0.5), 0.45))
+    s.setdefault("flat_hover", mix(mix(s["win_top"], s["win_bottom"], 0.5), s["accent"], 0.2))
+    s.setdefault("flat_hover_text", on(s["flat_hover"], s["text"] if contrast(s["text"], s["flat_hover"]) >= 4.5 else "#1b1b1b"))
+    s.setdefault("dark", luminance(mix(s["win_top"], s["win_bottom"], 0.5)) < 0.2)
+    return s
+
+
+def hue_scheme(name, hue, dark=False, sat=0.45, **kw):
+    """A whole scheme from one hue: light schemes tint the window, dark ones shade it."""
+    if dark:
+        base = dict(win_top=hls(hue, 0.20, sat * 0.45), win_bottom=hls(hue, 0.14, sat * 0.45),
+                    text=hls(hue, 0.92, sat * 0.3), base=hls(hue, 0.10, sat * 0.35),
+                    btn_top=hls(hue, 0.34, sat * 0.5), btn_bottom=hls(hue, 0.25, sat * 0.5),
+                    btn_border=hls(hue, 0.45, sat * 0.6), accent=hls(hue, 0.64, min(1, sat + 0.25)),
+                    bar_top=hls(hue, 0.27, sat * 0.5), bar_bottom=hls(hue, 0.19, sat * 0.5),
+                    status_bg=hls(hue, 0.11, sat * 0.4), menu_bg=hls(hue, 0.16, sat * 0.4),
+                    group_title=hls(hue, 0.78, min(1, sat + 0.2)))
+    else:
+        base = dict(win_top=hls(hue, 0.96, sat * 0.6), win_bottom=hls(hue, 0.89, sat * 0.6),
+                    text=hls(hue, 0.14, sat * 0.6), base=hls(hue, 0.995, sat * 0.5),
+                    btn_top=hls(hue, 0.985, sat * 0.5), btn_bottom=hls(hue, 0.86, sat * 0.55),
+                    btn_border=hls(hue, 0.58, sat * 0.5), accent=hls(hue, 0.30, min(1, sat + 0.2)),
+                    bar_top=hls(hue, 0.93, sat * 0.6), bar_bottom=hls(hue, 0.82, sat * 0.6),
+                    status_bg=hls(hue, 0.84, sat * 0.55), menu_bg=hls(hue, 0.985, sat * 0.5),
+                    group_title=hls(hue, 0.24, min(1, sat + 0.2)))
+    # Yellows and greens are bright at any lightness: move the accent until its text reads.
+    step = 0.02 if dark else -0.02
+    lightness = 0.64 if dark else 0.30
+    while max(contrast(base["accent"], "#1b1b1b"), contrast(base["accent"], "#ffffff")) < 4.8:
+        lightness += step
+        base["accent"] = hls(hue, lightness, min(1, sat + (0.25 if dark else 0.2)))
+    base.update(kw)
+    return scheme(name, **base)
+
+
+SCHEMES = {
+    1: hue_scheme("晴空", 205),
+    2: hue_scheme("青草", 120, sat=0.35),
+    3: hue_scheme("暮紫", 275, dark=True, sat=0.4),
+    4: hue_scheme("暖阳", 35, sat=0.6, radius=5),
+    5: hue_scheme("深海", 215, dark=True, sat=0.55, radius=2),
+    6: scheme("中国风", font=SERIF, radius=2,
+              win_top="#f7efd9", win_bottom="#ecdcb6", text="#3d140b",
+              base="#fffaf0", base_text="#2a0d06", edit_border="#a8322a",
+              btn_top="#b53328", btn_bottom="#8f1c16", btn_text="#fde7a8", btn_border="#6b120d",
+              btn_hover_top="#bd3a2d", btn_hover_bottom="#9a221a", btn_press="#7a140f", btn_press_text="#fde7a8",
+              accent="#b22a20", accent_text="#fff3cf",
+              group_border="#b8892f", group_title="#8e1b14",
+              bar_top="#9e2219", bar_bottom="#6e110c", bar_text="#f8dc8e",
+              status_bg="#6e110c", status_text="#f8dc8e",
+              menu_bg="#fff8e6", menu_text="#3d140b", menu_sel="#a8241b", menu_sel_text="#fde7a8",
+              tip_bg="#fff3cf", tip_text="#5a1009",
+              groove="#d7b46a", handle="#a8241b", flat_hover="#f0d69a", flat_hover_text="#5a1009",
+              # Rice paper between a vermilion band at the top and a gold one at the bottom.
+              window_fill="qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a8241b, stop:0.014 #a8241b, "
+                          "stop:0.015 #f7efd9, stop:0.985 #ecdcb6, stop:0.986 #b8892f, stop:1 #b8892f)"),
+    7: hue_scheme("薄荷", 160, sat=0.4, radius=6),
+    8: hue_scheme("石墨", 210, dark=True, sat=0.08, radius=0),
+    9: scheme("成熟风格", radius=2,
+              win_top="#34363b", win_bottom="#25262a", text="#ebe3d3",
+              base="#1c1d20", base_text="#f3ecdc", edit_border="#6e5f45",
+              btn_top="#4d4c50", btn_bottom="#37363a", btn_text="#f0dcae", btn_border="#7d6a49",
+              btn_hover_top="#5b5852", btn_hover_bottom="#433f38", btn_press="#2b2a2d", btn_press_text="#e2c27c",
+              accent="#c79f55", accent_text="#1c1d20",
+              group_border="#6e5f45", group_title="#d9b672",
+              bar_top="#3f4045", bar_bottom="#2c2d31", bar_text="#e6d3a8",
+              status_bg="#1f2023", status_text="#d9c49a",
+              menu_bg="#2a2b2f", menu_text="#ebe3d3", menu_sel="#c79f55", menu_sel_text="#1c1d20",
+              tip_bg="#2a2b2f", tip_text="#f0dcae",
+              groove="#55504a", handle="#c79f55", flat_hover="#4a463f", flat_hover_text="#f0dcae"),
+    10: hue_scheme("樱花", 340, sat=0.5, radius=6),
+    11: scheme("win7风格", radius=3, button="gloss",
+               win_top="#dfeaf7", win_bottom="#bcd2ec", text="#1e395b",
+               base="#ffffff", base_text="#000000", edit_border="#7f9db9",
+               btn_top="#f3f3f3", btn_bottom="#cfcfcf", btn_text="#000000", btn_border="#707070",
+               btn_hover_top="#eaf6fd", btn_hover_bottom="#a7d9f5", btn_press="#98d1ef", btn_press_text="#000000",
+               accent="#1f6fc5", accent_text="#ffffff",
+               group_border="#9fb7d3", group_title="#1e395b",
+               bar_top="#f5f9fd", bar_bottom="#d3e1f1", bar_text="#1e395b",
+               status_bg="#d6e3f3", status_text="#1e395b",
+               menu_bg="#f0f0f0", menu_text="#000000", menu_sel="#cce8ff", menu_sel_text="#000000",
+               tip_bg="#ffffff", tip_text="#3b3b3b",
+               groove="#b0c4de", handle="#3c7fb1", flat_hover="#cde6f7", flat_hover_text="#1e395b"),
+    12: scheme("默认皮肤", radius=3,
+               win_top="#f3f5f8", win_bottom="#e6eaf0", text="#1f2933",
+               base="#ffffff", base_text="#1f2933", edit_border="#a6b3c2",
+               btn_top="#ffffff", btn_bottom="#e9edf2", btn_text="#1f2933", btn_border="#a6b3c2",
+               btn_hover_top="#ffffff", btn_hover_bottom="#dde6f0", btn_press="#d3dde8", btn_press_text="#1f2933",
+               accent="#3f74a8", accent_text="#ffffff",
+               group_border="#c3ccd7", group_title="#34506e",
+               bar_top="#f7f9fb", bar_bottom="#e3e8ee", bar_text="#1f2933",
+               status_bg="#e3e8ee", status_text="#34404d",
+               menu_bg="#ffffff", menu_text="#1f2933", menu_sel="#dbe6f2", menu_sel_text="#1f2933",
+               tip_bg="#ffffff", tip_text="#1f2933",
+               groove="#c3ccd7", handle="#3f74a8", flat_hover="#dfe7f0", flat_hover_text="#1f2933"),
+    13: hue_scheme("琥珀", 28, dark=True, sat=0.55, radius=4),
+    14: hue_scheme("湖蓝", 190, sat=0.55, button="gloss"),
+    15: hue_scheme("秋叶", 18, sat=0.5, font=SERIF),
+    16: hue_scheme("森林", 135, dark=True, sat=0.35),
+    17: hue_scheme("丁香", 265, sat=0.35, radius=5),
+    18: hue_scheme("沙丘", 42, sat=0.3, radius=0, button="flat"),
+    19: hue_scheme("钢青", 200, sat=0.2, radius=1, button="flat"),
+    20: hue_scheme("酒红", 350, dark=True, sat=0.45, font=SERIF),
+    21: hue_scheme("柠檬", 55, sat=0.6),
+    22: hue_scheme("星夜", 235, dark=True, sat=0.5, button="gloss"),
+    23: hue_scheme("珊瑚", 10, sat=0.55, radius=8),
+    24: hue_scheme("翡翠", 150, sat=0.5, button="gloss"),
+    25: hue_scheme("墨竹", 95, dark=True, sat=0.2, font=SERIF, radius=0),
+    26: hue_scheme("云灰", 220, sat=0.1, button="flat"),
+    27: hue_scheme("紫檀", 15, dark=True, sat=0.3, radius=2),
+    28: hue_scheme("海盐", 180, sat=0.25, radius=4, button="flat"),
+    29: hue_scheme("蓝莓", 250, sat=0.45, button="gloss"),
+    30: hue_scheme("焦糖", 30, sat=0.45, font=SERIF, radius=4),
+    31: hue_scheme("极光", 170, dark=True, sat=0.5, radius=5),
+    32: hue_scheme("玫瑰", 330, dark=True, sat=0.4, button="gloss"),
+    33: hue_scheme("水墨", 0, sat=0.0, font=SERIF, radius=0, button="flat"),
+}
+
+
+def button_fill(s, top, bottom):
+    if s["button"] == "flat":
+        return mix(top, bottom, 0.5)
+    if s["button"] == "gloss":
+        return ("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %s, stop:0.49 %s, stop:0.5 %s, stop:1 %s)"
+                % (top, mix(top, bottom, 0.3), mix(top, bottom, 0.62), bottom))
+    return "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %s, stop:1 %s)" % (top, bottom)
+
+
+def vgrad(top, bottom):
+    if top == bottom:
+        return top
+    return "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %s, stop:1 %s)" % (top, bottom)
+
+
+def check(n, s):
+    """Every text colour against every background it is drawn on."""
+    mid = lambda a, b: mix(a, b, 0.5)
+    pairs = [
+        ("text", s["text"], s["win_top"]), ("text", s["text"], s["win_bottom"]),
+        ("edit", s["base_text"], s["base"]),
+        ("button", s["btn_text"], s["btn_top"]), ("button", s["btn_text"], s["btn_bottom"]),
+        ("button hover", s["btn_text"], s["btn_hover_top"]), ("button hover", s["btn_text"], s["btn_hover_bottom"]),
+        ("button pressed", s["btn_press_text"], s["btn_press"]),
+        ("selection", s["accent_text"], s["accent"]),
+        ("group title", s["group_title"], s["win_top"]), ("group title", s["group_title"], s["win_bottom"]),
+        ("tool bar", s["bar_text"], s["bar_top"]), ("tool bar", s["bar_text"], s["bar_bottom"]),
+        ("status bar", s["status_text"], s["status_bg"]),
+        ("menu", s["menu_text"], s["menu_bg"]), ("menu item", s["menu_sel_text"], s["menu_sel"]),
+        ("tool tip", s["tip_text"], s["tip_bg"]),
+        ("flat hover", s["flat_hover_text"], s["flat_hover"]),
+        ("super button hover", s["text"], s["flat_hover"]),
+    ]
+    for what, fg, bg in pairs:
+        c = contrast(fg, bg)
+        assert c >= 4.5, f"skin {n} {s['name']}: {what} {fg} on {bg} has contrast {c:.2f}"
+    # Marks and rings of radio buttons and check boxes against the box and the window.
+    for what, fg, bg, least in [("ring", s["edit_border"], s["base"], 1.5),
+                                ("ring on the window", s["edit_border"], mid(s["win_top"], s["win_bottom"]), 1.3),
+                                ("mark", s["accent"], s["base"], 3.0)]:
+        c = contrast(fg, bg)
+        assert c >= least, f"skin {n} {s['name']}: {what} {fg} on {bg} has contrast {c:.2f}"
+    for what, fg, bg in [("disabled", s["disabled"], mid(s["win_top"], s["win_bottom"])),
+                         ("disabled edit", s["disabled_base_text"], s["base"]),
+                         ("disabled button", s["disabled_btn_text"], mid(s["btn_top"], s["btn_bottom"]))]:
+        c = contrast(fg, bg)
+        assert c >= 2.2, f"skin {n} {s['name']}: {what} {fg} on {bg} has contrast {c:.2f}"
+
+
+TEMPLATE = """/* Kestrune skin
+name: {name}
+style: Fusion
+palette: Window={win_mid} WindowText={text} Base={base} AlternateBase={alt_base} Text={base_text}
+palette: Button={btn_mid} ButtonText={btn_text} BrightText={accent_text} Highlight={accent} HighlightedText={accent_text}
+palette: ToolTipBase={tip_bg} ToolTipText={tip_text} PlaceholderText={disabled_base_text} Link={link}
+palette: Light={light} Midlight={midlight} Mid={btn_border} Dark={dark_c} Shadow={shadow}
+palette: Disabled.WindowText={disabled} Disabled.Text={disabled_base_text} Disabled.ButtonText={disabled_btn_text}
+*/
+
+* {{
+    font-family: "{font}";
+}}
+
+QMainWindow, QDialog, QMessageBox {{
+    background: {window_fill};
+}}
+
+QMessageBox QLabel {{
+    color: {text};
+}}
+
+QToolTip {{
+    background: {tip_bg};
+    color: {tip_text};
+    border: 1px solid {btn_border};
+    padding: 2px;
+}}
+
+QPushButton {{
+    background: {button_fill};
+    color: {btn_text};
+    border: 1px solid {btn_border};
+    border-radius: {radius}px;
+    padding: 1px 4px;
+}}
+
+QPushButton:hover {{
+    background: {button_hover_fill};
+}}
+
+QPushButton:pressed, QPushButton:checked {{
+    background: {btn_press};
+    color: {btn_press_text};
+}}
+
+QPushButton:default, QPushButton:focus {{
+    border: 1px solid {accent};
+}}
+
+QPushButton:disabled {{
+    color: {disabled_btn_text};
+}}
+
+QPushButton:flat {{
+    background: transparent;
+    color: {text};
+    border: 1px solid transparent;
+}}
+
+QPushButton:flat:hover {{
+    background: {flat_hover};
+    color: {flat_hover_text};
+    border: 1px solid {btn_border};
+}}
+
+QToolButton {{
+    background: transparent;
+    color: {text};
+    border: 1px solid transparent;
+    border-radius: {radius}px;
+    padding: 1px 3px;
+}}
+
+QToolButton:hover {{
+    background: {flat_hover};
+    color: {flat_hover_text};
+    border: 1px solid {btn_border};
+}}
+
+QToolButton:pressed, QToolButton:checked {{
+    background: {btn_press};
+    color: {btn_press_text};
+}}
+
+/* The program's flat buttons draw their caption in the button text colour over the window, and fill
+   the highlight colour lightened by 180 % while hovered. */
+platform--SuperButton {{
+    color: {text};
+    selection-background-color: {super_hover_base};
+}}
+
+platform--SuperButton:disabled {{
+    color: {disabled};
+}}
+
+/* The group-buy buttons and the balloon tip paint light faces of their own. */
+platform--SuperButton#超级按钮QQ团购, platform--SuperButton#超级按钮拉手团购, platform--SuperButton#超级按钮360团购,
+platform--BalloonTip QLabel {{
+    color: #1b1b1b;
+}}
+
+QRadioButton, QCheckBox {{
+    color: {text};
+    spacing: 4px;
+}}
+
+QRadioButton::indicator, QCheckBox::indicator {{
+    width: 11px;
+    height: 11px;
+    background: {base};
+    border: 1px solid {indicator_border};
+}}
+
+QRadioButton::indicator {{
+    border-radius: 6px;
+}}
+
+QCheckBox::indicator {{
+    border-radius: {check_radius}px;
+}}
+
+QRadioButton::indicator:hover, QCheckBox::indicator:hover {{
+    border: 1px solid {accent};
+}}
+
+QRadioButton::indicator:checked {{
+    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 {accent}, stop:0.5 {accent}, stop:0.62 {base}, stop:1 {base});
+}}
+
+QCheckBox::indicator:checked {{
+    background: {accent};
+}}
+
+QCheckBox::indicator:indeterminate {{
+    background: {groove};
+}}
+
+QRadioButton::indicator:disabled, QCheckBox::indicator:disabled {{
+    border: 1px solid {disabled};
+}}
+
+QRadioButton:disabled, QCheckBox:disabled, QLabel:disabled {{
+    color: {disabled};
+}}
+
+QLineEdit {{
+    background: {base};
+    color: {base_text};
+    border: 1px solid {edit_border};
+    border-radius: {edit_radius}px;
+    padding: 0px 3px;
+    selection-background-color: {accent};
+    selection-color: {accent_text};
+}}
+
+QLineEdit:focus {{
+    border: 1px solid {accent};
+}}
+
+QLineEdit:disabled {{
+    color: {disabled_base_text};
+}}
+
+QGroupBox {{
+    color: {group_title};
+    border: 1px solid {group_border};
+    border-radius: {radius}px;
+    margin-top: 7px;
+}}
+
+QGroupBox::title {{
+    subcontrol-origin: margin;
+    subcontrol-position: top left;
+    left: 8px;
+    padding: 0px 3px;
+    color: {group_title};
+}}
+
+QGroupBox:disabled, QGroupBox::title:disabled {{
+    color: {disabled};
+}}
+
+QSlider::groove:horizontal {{
+    height: 4px;
+    background: {groove};
+    border-radius: 2px;
+}}
+
+QSlider::sub-page:horizontal {{
+    background: {accent};
+    border-radius: 2px;
+}}
+
+QSlider::handle:horizontal {{
+    background: {handle};
+    border: 1px solid {btn_border};
+    width: 10px;
+    margin: -6px 0px;
+    border-radius: {handle_radius}px;
+}}
+
+QSlider::groove:vertical {{
+    width: 4px;
+    background: {groove};
+    border-radius: 2px;
+}}
+
+QSlider::add-page:vertical {{
+    background: {accent};
+    border-radius: 2px;
+}}
+
+QSlider::handle:vertical {{
+    background: {handle};
+    border: 1px solid {btn_border};
+    height: 10px;
+    margin: 0px -6px;
+    border-radius: {handle_radius}px;
+}}
+
+QToolBar {{
+    background: {bar_fill};
+    border: none;
+    border-bottom: 1px solid {btn_border};
+    spacing: 2px;
+}}
+
+QToolBar QToolButton, QToolBar QLabel {{
+    color: {bar_text};
+}}
+
+QToolBar::separator {{
+    background: {btn_border};
+    width: 1px;
+    margin: 3px 2px;
+}}
+
+QStatusBar {{
+    background: {status_bg};
+    color: {status_text};
+    border-top: 1px solid {btn_border};
+}}
+
+QStatusBar::item {{
+    border: none;
+    border-right: 1px solid {btn_border};
+}}
+
+QStatusBar QLabel {{
+    color: {status_text};
+    padding: 0px 3px;
+}}
+
+QMenuBar {{
+    background: {bar_fill};
+    color: {bar_text};
+}}
+
+QMenuBar::item {{
+    background: transparent;
+    padding: 2px 8px;
+}}
+
+QMenuBar::item:selected {{
+    background: {menu_sel};
+    color: {menu_sel_text};
+}}
+
+QMenu {{
+    background: {menu_bg};
+    color: {menu_text};
+    border: 1px solid {btn_border};
+    padding: 2px;
+}}
+
+QMenu::item {{
+    padding: 3px 20px 3px 16px;
+    background: transparent;
+}}
+
+QMenu::item:selected {{
+    background: {menu_sel};
+    color: {menu_sel_text};
+}}
+
+QMenu::item:disabled {{
+    color: {disabled_base_text};
+}}
+
+QMenu::separator {{
+    height: 1px;
+    background: {btn_border};
+    margin: 3px 6px;
+}}
+"""
+
+
+def render(n, s):
+    check(n, s)
+    v = dict(s)
+    v["win_mid"] = mix(s["win_top"], s["win_bottom"], 0.5)
+    v["btn_mid"] = mix(s["btn_top"], s["btn_bottom"], 0.5)
+    v["alt_base"] = mix(s["base"], s["win_bottom"], 0.4)
+    v["link"] = s["accent"] if contrast(s["accent"], s["base"]) >= 3 else s["base_text"]
+    v["light"] = mix(v["btn_mid"], "#ffffff", 0.6)
+    v["midlight"] = mix(v["btn_mid"], "#ffffff", 0.3)
+    v["dark_c"] = mix(v["btn_mid"], "#000000", 0.4)
+    v["shadow"] = mix(v["btn_mid"], "#000000", 0.7)
+    v.setdefault("window_fill", vgrad(s["win_top"], s["win_bottom"]))
+    v["button_fill"] = button_fill(s, s["btn_top"], s["btn_bottom"])
+    v["button_hover_fill"] = button_fill(s, s["btn_hover_top"], s["btn_hover_bottom"])
+    v["bar_fill"] = vgrad(s["bar_top"], s["bar_bottom"])
+    v["super_hover_base"] = unlighten(s["flat_hover"], 1.8)
+    v["edit_radius"] = min(s["radius"], 3)
+    v["check_radius"] = min(s["radius"], 2)
+    v["indicator_border"] = s["edit_border"]
+    v["handle_radius"] = min(s["radius"] + 2, 5)
+    return TEMPLATE.format(**v)
+
+
+def main():
+    assert sorted(SCHEMES) == list(range(1, 34))
+    for n, s in SCHEMES.items():
+        with open(os.path.join(HERE, f"{n}.qss"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(render(n, s))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,42 @@
+#include "config/config_file.h"
+#include "platform/os.h"
+#include "system/system.h"
+
+using namespace Qt::StringLiterals;
+
+namespace sys {
+
+namespace {
+const QString kRunValue = u"kestrunerj"_s;
+const QString kTitle = u"提示"_s;
+} // namespace
+
+QString autostartData()
+{
+    // Quoted, so that a blank in a folder name cannot turn the rest into another program's arguments.
+    return u"\""_s + platform::os().programDir() + u"\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s;
+}
+
+bool switchAutostart(bool checked)
+{
+    platform::Os& os = platform::os();
+    // The change comes first: the key and the message follow only what really happened.
+    if (checked) {
+        if (!os.setAutostart(kRunValue, autostartData())) {
+            os.messageBox(u"添加开机自运行失败！"_s, platform::kIconStop, kTitle);
+            return false;
+        }
+        config::写配置项(u"启动"_s, u"开机自启动"_s, u"真"_s);
+        os.messageBox(u"添加开机自运行成功！"_s, platform::kIconInformation, kTitle);
+        return true;
+    }
+    if (!os.removeAutostart(kRunValue)) {
+        os.messageBox(u"禁止开机自运行失败！"_s, platform::kIconStop, kTitle);
+        return true;
+    }
+    os.messageBox(u"禁止开机自运行成功"_s, platform::kIconInformation, kTitle);
+    config::写配置项(u"启动"_s, u"开机自启动"_s, u"假"_s);
+    return false;
+}
+
+} // namespace sys

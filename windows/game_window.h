@@ -1,0 +1,30 @@
+#pragma once
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class GameWindowForm;
+}
+
+// The game window: a browser on the page of the game chosen last in the leisure window.
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameWindow(QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // The created handler: on top, the first-open tip, page and caption from the stored game number.
+    void 创建完毕();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The size-changed handler: the browser fills the width and all but 20 pixels of the height.
+    void 尺寸被改变();
+
+    std::unique_ptr<Ui::GameWindowForm> ui_;
+};
+
+using 窗口游戏浏览 = GameWindow;

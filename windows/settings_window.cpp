@@ -1,0 +1,199 @@
+#include "windows/settings_window.h"
+
+#include "config/config_file.h"
+#include "config/globals.h"
+#include "platform/os.h"
+#include "platform/runtime.h"
+#include "platform/threads.h"
+#include "platform/widgets/timer.h"
+#include "platform/window_ops.h"
+#include "shell/shell.h"
+#include "skins/skins.h"
+#include "system/system.h"
+#include "ui_settings_window.h"
+
+#include <QMouseEvent>
+
+using namespace Qt::StringLiterals;
+using config::写配置项;
+using config::读配置项;
+
+namespace windows {
+
+namespace {
+
+struct SkinButton {
+    QPushButton* Ui::SettingsWindowForm::*button;
+    int number;
+    const char16_t* message;
+};
+
+const SkinButton kSkinButtons[] = {
+    {&Ui::SettingsWindowForm::按钮3, 12, u"您当前的皮肤是默认皮肤"},
+    {&Ui::SettingsWindowForm::按钮2, 11, u"您当前的皮肤是win7风格"},
+    {&Ui::SettingsWindowForm::按钮5, 6, u"您当前的皮肤是中国风"},
+    {&Ui::SettingsWindowForm::按钮6, 9, u"您当前的皮肤是成熟风格"},
+};
+
+} // namespace
+
+SettingsWindow::SettingsWindow(QWidget* parent)
+    : QDialog(parent)
+    , ui_(std::make_unique<Ui::SettingsWindowForm>())
+{
+    ui_->setupUi(this);
+
+    auto* clock = new platform::Timer(u"时钟1"_s, 500, ui_->分组框3);
+    connect(clock, &platform::Timer::tick, this, &SettingsWindow::tick);
+
+    for (const SkinButton& b : kSkinButtons) {
+        connect(ui_.get()->*b.button, &QPushButton::clicked, this,
+                [this, b] { chooseSkin(b.number, QString::fromUtf16(b.message)); });
+    }
+    connect(ui_->滑块条透明, &QSlider::valueChanged, this,
+            [this](int position) { ui_->透明标签1->setText(config::到文本(position)); });
+    ui_->编辑框1->installEventFilter(this);
+    connect(ui_->选择框窗口最前, &QCheckBox::clicked, this,
+            [](bool checked) { 写配置项(u"最前"_s, u"是否最前"_s, checked ? u"真"_s : u"假"_s); });
+    connect(ui_->选择框自运行, &QCheckBox::clicked, this,
+            [this](bool checked) { ui_->选择框自运行->setChecked(sys::switchAutostart(checked)); });
+    connect(ui_->超级按钮2, &QAbstractButton::clicked, this, [] { sys::cleanJunk(); });
+    connect(ui_->超级按钮1, &QAbstractButton::clicked, this, [] { sys::cleanResidue(); });
+
+    // The created handler: the loader first, then the main window is disabled.
+    platform::startThread([window = QPointer<SettingsWindow>(this)] { 载入设置项(window); });
+    if (QWidget* main = platform::startWindow())
+        main->setEnabled(false);
+}
+
+SettingsWindow::~SettingsWindow()
+{
+    // Gone without a close (the program ends): the settings are saved only when they were loaded.
+    if (closed_)
+        return;
+    closed_ = true;
+    if (loaded_)
+        即将销毁();
+    else if (QWidget* main = platform::startWindow())
+        main->setEnabled(true);
+}
+
+void 载入设置项(QPointer<SettingsWindow> window)
+{
+    // Keys are read here, on the worker; the controls are written on the user-interface thread.
+    const auto write = [&window](const std::function<void(Ui::SettingsWindowForm&)>& fn) {
+        platform::onUi([&] {
+            if (window)
+                fn(*window->ui_);
+        });
+    };
+    // A switch that is on counts only with a value that is neither "0" nor empty.
+    const auto usable = [](const QString& value) { return value != u"0"_s && !value.isEmpty(); };
+
+    if (读配置项(u"透明"_s, u"是否透明"_s) == u"1"_s) {
+        const bool checked = usable(读配置项(u"透明"_s, u"透明值"_s));
+        write([checked](Ui::SettingsWindowForm& ui) { ui.选择框透明->setChecked(checked); });
+    }
+    if (读配置项(u"靠边隐藏"_s, u"是否靠边"_s) == u"1"_s) {
+        const bool checked = usable(读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s));
+        write([checked](Ui::SettingsWindowForm& ui) { ui.选择框隐藏->setChecked(checked); });
+    }
+    const QString interval = 读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s);
+    if (!interval.isEmpty())
+        write([interval](Ui::SettingsWindowForm& ui) { ui.编辑框1->setText(interval); });
+    const int alpha = config::到整数(读配置项(u"透明"_s, u"透明值"_s));
+    write([alpha](Ui::SettingsWindowForm& ui) { ui.滑块条透明->setValue(alpha); });
+    const bool autostart = 读配置项(u"启动"_s, u"开机自启动"_s) == u"真"_s;
+    write([autostart](Ui::SettingsWindowForm& ui) { ui.选择框自运行->setChecked(autostart); });
+    const bool onTop = 读配置项(u"最前"_s, u"是否最前"_s) == u"真"_s;
+    write([onTop](Ui::SettingsWindowForm& ui) { ui.选择框窗口最前->setChecked(onTop); });
+
+    platform::onUi([&window] {
+        if (window)
+            window->finishLoading();
+    });
+}
+
+void SettingsWindow::finishLoading()
+{
+    loaded_ = true;
+    emit loaderFinished();
+    if (heldBack_)
+        done(*heldBack_);
+}
+
+void SettingsWindow::done(int result)
+{
+    if (closed_) {
+        QDialog::done(result);
+        return;
+    }
+    if (!loaded_) {
+        heldBack_ = result;
+        return;
+    }
+    closed_ = true;
+    即将销毁();
+    QDialog::done(result);
+}
+
+void SettingsWindow::即将销毁()
+{
+    QWidget* main = platform::startWindow();
+    if (main)
+        main->setEnabled(true);
+    写配置项(u"透明"_s, u"透明值"_s, config::到文本(ui_->滑块条透明->value()));
+    写配置项(u"透明"_s, u"是否透明"_s, ui_->选择框透明->isChecked() ? u"1"_s : u"2"_s);
+    写配置项(u"靠边隐藏"_s, u"是否靠边"_s, ui_->选择框隐藏->isChecked() ? u"1"_s : u"2"_s);
+    写配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s, ui_->编辑框1->text());
+    platform::startThread(shell::载入窗口设置);
+    platform::startThread(shell::载入外观设置);
+    // With no skin chosen in this run the number names no skin, and applying it would drop the
+    // skin that start-up put in force; that skin stays.
+    if (config::皮肤序号.load() != 0)
+        platform::startThread(skins::皮肤线程);
+    if (main)
+        platform::setAlwaysOnTop(main, ui_->选择框窗口最前->isChecked());
+}
+
+void SettingsWindow::chooseSkin(int number, const QString& message)
+{
+    写配置项(u"皮肤"_s, u"皮肤值"_s, config::到文本(number));
+    config::皮肤提示 = message;
+    config::皮肤序号 = number;
+    platform::startThread(skins::皮肤线程);
+    close();
+}
+
+void SettingsWindow::tick()
+{
+    ui_->透明标签4->setText(config::皮肤提示);
+    platform::Os& os = platform::os();
+    const int red = os.randomInt(0, 250);
+    const int green = os.randomInt(0, 250);
+    const int blue = os.randomInt(0, 250);
+    ui_->透明标签4->setTextColor(QColor(red, green, blue));
+}
+
+bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui_->编辑框1 && event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QPoint at = platform::os().pointerPos();
+        ui_->气球提示框1->showAt(at, u"您可以修改靠边隐藏的反应时间！"_s);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void 打开功能设置()
+{
+    if (auto* menu = platform::control(u"外形框空间入口"_s))
+        menu->hide();
+    if (auto* menu = platform::control(u"外形框空间入口应用"_s))
+        menu->hide();
+    platform::setAlwaysOnTop(platform::startWindow(), false);
+    SettingsWindow window;
+    window.exec();
+}
+
+} // namespace windows
