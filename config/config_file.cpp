@@ -144,7 +144,11 @@ QByteArray readValue(const QByteArray& text, const QByteArray& section, const QB
     const Found f = locate(text, section, key);
     if (!f.key)
         return {};
-    return trimBlanks(text.mid(f.valueStart, f.keyLine.end - f.valueStart));
+    // The value is taken exactly as it stands: comparisons are exact, so " 真" is not "真".
+    QByteArray value = text.mid(f.valueStart, f.keyLine.end - f.valueStart);
+    if (value.endsWith('\r'))
+        value.chop(1);
+    return value;
 }
 
 QByteArray writeValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,

@@ -8,7 +8,8 @@ namespace config {
 // The path of 配置.ini in the program folder, built anew on every call.
 QString configPath();
 
-// The value text, or the empty text when the file, the section or the key is missing.
+// The value text exactly as it stands after "=", or the empty text when the file, the section or
+// the key is missing.
 QString 读配置项(const QString& section, const QString& key);
 // Creates the file, section or key when missing and replaces an existing value; every other byte of
 // the file stays. The new file replaces the old one whole, so a crash leaves one or the other.

@@ -19,16 +19,6 @@ QByteArray stripped(QByteArray s)
     return s;
 }
 
-// Values lose blanks and tabs at their ends when read, as profile files do.
-QByteArray blanksTrimmed(QByteArray s)
-{
-    while (!s.isEmpty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove(0, 1);
-    while (!s.isEmpty() && (s.back() == ' ' || s.back() == '\t'))
-        s.chop(1);
-    return s;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -47,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     const QByteArray after = config::writeValue(text, section, key, value);
-    if (config::readValue(after, section, key) != blanksTrimmed(stripped(value)))
+    if (config::readValue(after, section, key) != stripped(value))
         std::abort();
 
     // Every other section and key of the file: probe the names its lines carry.

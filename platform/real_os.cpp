@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QStandardPaths>
@@ -33,7 +34,10 @@ void setOs(Os* replacement) { current = replacement; }
 
 void RealOs::openAddress(const QString& address)
 {
-    // TolerantMode keeps what the handler composed; the browser sends non-ASCII as UTF-8.
+    // The address goes to the desktop's opener as the text that was composed: QUrl would re-encode
+    // it (upper-case escapes, non-ASCII as %XX). The browser sends non-ASCII as UTF-8 itself.
+    if (QProcess::startDetached(u"xdg-open"_s, {address}))
+        return;
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 

@@ -50,6 +50,30 @@ void drain()
     }
 }
 
+// Receives the wake-up events on the user-interface thread. The event is made and read only inside
+// Qt; our code never touches it, so nothing but the queue above carries data across threads.
+class Dispatcher : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        const bool handled = QObject::event(e);
+        // Moving the object sends it an event on the worker that made it: only drain at home.
+        if (isUiThread())
+            drain();
+        return handled;
+    }
+};
+
+Dispatcher* dispatcher(QCoreApplication* app)
+{
+    static Dispatcher* d = [app] {
+        auto* made = new Dispatcher;
+        made->moveToThread(app->thread());
+        return made;
+    }();
+    return d;
+}
+
 // When the application goes away with work still queued, the waiting workers are let go.
 void abandon()
 {
@@ -95,7 +119,7 @@ void onUi(const std::function<void()>& fn)
         std::lock_guard<std::mutex> lock(queueMutex);
         queue.push_back(&task);
     }
-    QMetaObject::invokeMethod(current, [] { drain(); }, Qt::QueuedConnection);
+    QCoreApplication::postEvent(dispatcher(current), new QEvent(QEvent::User));
     std::unique_lock<std::mutex> lock(queueMutex);
     queueDone.wait(lock, [&task] { return task.done; });
 }

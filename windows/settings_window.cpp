@@ -14,6 +14,8 @@
 
 #include <QMouseEvent>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 using config::写配置项;
 using config::读配置项;
@@ -35,6 +37,21 @@ const SkinButton kSkinButtons[] = {
     {&Ui::SettingsWindowForm::按钮6, 9, u"您当前的皮肤是成熟风格"},
 };
 
+// The windows alive, by token; user-interface thread only.
+std::map<quint64, SettingsWindow*>& liveWindows()
+{
+    static std::map<quint64, SettingsWindow*> windows;
+    return windows;
+}
+
+quint64 lastToken = 0;
+
+SettingsWindow* liveWindow(quint64 token)
+{
+    const auto it = liveWindows().find(token);
+    return it == liveWindows().end() ? nullptr : it->second;
+}
+
 } // namespace
 
 SettingsWindow::SettingsWindow(QWidget* parent)
@@ -42,6 +59,8 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     , ui_(std::make_unique<Ui::SettingsWindowForm>())
 {
     ui_->setupUi(this);
+    token_ = ++lastToken;
+    liveWindows()[token_] = this;
 
     auto* clock = new platform::Timer(u"时钟1"_s, 500, ui_->分组框3);
     connect(clock, &platform::Timer::tick, this, &SettingsWindow::tick);
@@ -61,13 +80,14 @@ SettingsWindow::SettingsWindow(QWidget* parent)
     connect(ui_->超级按钮1, &QAbstractButton::clicked, this, [] { sys::cleanResidue(); });
 
     // The created handler: the loader first, then the main window is disabled.
-    platform::startThread([window = QPointer<SettingsWindow>(this)] { 载入设置项(window); });
+    platform::startThread([token = token_] { 载入设置项(token); });
     if (QWidget* main = platform::startWindow())
         main->setEnabled(false);
 }
 
 SettingsWindow::~SettingsWindow()
 {
+    liveWindows().erase(token_);
     // Gone without a close (the program ends): the settings are saved only when they were loaded.
     if (closed_)
         return;
@@ -78,13 +98,13 @@ SettingsWindow::~SettingsWindow()
         main->setEnabled(true);
 }
 
-void 载入设置项(QPointer<SettingsWindow> window)
+void 载入设置项(quint64 window)
 {
     // Keys are read here, on the worker; the controls are written on the user-interface thread.
-    const auto write = [&window](const std::function<void(Ui::SettingsWindowForm&)>& fn) {
+    const auto write = [window](const std::function<void(Ui::SettingsWindowForm&)>& fn) {
         platform::onUi([&] {
-            if (window)
-                fn(*window->ui_);
+            if (SettingsWindow* w = liveWindow(window))
+                fn(*w->ui_);
         });
     };
     // A switch that is on counts only with a value that is neither "0" nor empty.
@@ -99,8 +119,9 @@ void 载入设置项(QPointer<SettingsWindow> window)
         write([checked](Ui::SettingsWindowForm& ui) { ui.选择框隐藏->setChecked(checked); });
     }
     const QString interval = 读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s);
+    // The box gets a copy of its own, so no text is shared between the threads after the hand-over.
     if (!interval.isEmpty())
-        write([interval](Ui::SettingsWindowForm& ui) { ui.编辑框1->setText(interval); });
+        write([&interval](Ui::SettingsWindowForm& ui) { ui.编辑框1->setText(QString(interval.constData(), interval.size())); });
     const int alpha = config::到整数(读配置项(u"透明"_s, u"透明值"_s));
     write([alpha](Ui::SettingsWindowForm& ui) { ui.滑块条透明->setValue(alpha); });
     const bool autostart = 读配置项(u"启动"_s, u"开机自启动"_s) == u"真"_s;
@@ -108,9 +129,9 @@ void 载入设置项(QPointer<SettingsWindow> window)
     const bool onTop = 读配置项(u"最前"_s, u"是否最前"_s) == u"真"_s;
     write([onTop](Ui::SettingsWindowForm& ui) { ui.选择框窗口最前->setChecked(onTop); });
 
-    platform::onUi([&window] {
-        if (window)
-            window->finishLoading();
+    platform::onUi([window] {
+        if (SettingsWindow* w = liveWindow(window))
+            w->finishLoading();
     });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QDialog>
-#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -32,7 +31,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend void 载入设置项(QPointer<SettingsWindow> window);
+    friend void 载入设置项(quint64 window);
 
     void finishLoading();
     // The about-to-be-destroyed handler: saves the settings and puts them into effect.
@@ -41,13 +40,15 @@ private:
     void tick();
 
     std::unique_ptr<Ui::SettingsWindowForm> ui_;
+    quint64 token_ = 0;
     bool loaded_ = false;
     bool closed_ = false;
     std::optional<int> heldBack_;
 };
 
-// The loader thread's routine: fills six controls from 配置.ini.
-void 载入设置项(QPointer<SettingsWindow> window);
+// The loader thread's routine: fills six controls of the window with that token from 配置.ini.
+// The worker holds only the token; the window is looked up on the user-interface thread.
+void 载入设置项(quint64 window);
 
 // The 按钮功能设置 handler: opens the settings window modally and returns when it is gone.
 void 打开功能设置();

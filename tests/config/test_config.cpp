@@ -76,7 +76,7 @@ private slots:
         expected.replace(toGbk(u"切换顶边=-200\r\n"_s), toGbk(u"切换顶边=-200\r\n切换左边=-7\r\n"_s));
         expected += toGbk(u"[新]\r\nk=v\r\n"_s);
         QCOMPARE(fileBytes(), expected);
-        QCOMPARE(读配置项(u"其他"_s, u"x"_s), u"keep me"_s);
+        QCOMPARE(读配置项(u"其他"_s, u"x"_s), u" keep me "_s);
         QCOMPARE(读配置项(u"切换"_s, u"切换顶边"_s), u"-200"_s);
     }
 
@@ -93,6 +93,7 @@ private slots:
         QTest::newRow("case counts") << QByteArray("[S]\nk=1\n") << QByteArray();
         QTest::newRow("comment is no key") << QByteArray("[s]\n;k=1\n") << QByteArray();
         QTest::newRow("not gbk") << QByteArray("[s]\nk=\x80\xff\n") << QByteArray("\x80\xff");
+        QTest::newRow("blank before the value counts") << QByteArray("[s]\nk= 1\r\n") << QByteArray(" 1");
         QTest::newRow("long line") << QByteArray("[s]\nk=") + QByteArray(1 << 20, 'x') + "\n"
                                    << QByteArray(1 << 20, 'x');
     }

@@ -20,7 +20,8 @@ BOXES = {1: (7, 11, 24), 2: (51, 15, 16), 3: (95, 15, 16), 4: (140, 15, 16), 5: 
 
 
 def as_sent(address):
-    """The address as the browser receives it: characters outside ASCII as UTF-8 escapes."""
+    """The address as the browser sends it: characters outside ASCII as UTF-8 escapes. The opener may
+    get them either way, raw or escaped, so both sides are compared in this form."""
     return "".join(c if ord(c) < 128 else urllib.parse.quote(c) for c in address)
 
 
@@ -53,7 +54,9 @@ class SearchPanels(LauncherTest):
             if self.panel_open(l):
                 return l
             time.sleep(0.1)
-        self.fail("the web-search panel did not open")
+        s = Screen(l)
+        self.fail(f"the web-search panel did not open: window at {l.geometry()}, left edge "
+                  f"{[s.rgb(PANEL[0], y) for y in (100, 140)]}, top edge {[s.rgb(x, PANEL[1]) for x in (100, 250, 420)]}")
 
     # The open panel's border: 446 by 112 at (1, 81), nothing drawn one pixel further out.
     def panel_open(self, l):
@@ -69,7 +72,8 @@ class SearchPanels(LauncherTest):
         return True
 
     def click_in_panel(self, l, x, y, h=16):
-        l.click(PANEL[0] + x + 6, PANEL[1] + y + h // 2)
+        # In the control's upper part: the status bar lies over the lower edge of the bottom rows.
+        l.click(PANEL[0] + x + 6, PANEL[1] + y + min(h // 2, 5))
 
     def engine(self, l, name):
         self.click_in_panel(l, ENGINES[name], 79)
@@ -93,8 +97,9 @@ class SearchPanels(LauncherTest):
         time.sleep(0.2)
         l.key("ctrl+v")
 
-    def toolbar(self, l, item):
-        """Clicks toolbar item 0, 2, 4, 6 or 8, found by its caption's dark pixels."""
+    def toolbar(self, l, item, enter_after=None):
+        """Clicks toolbar item 0, 2, 4, 6 or 8, found by its caption's dark pixels; with enter_after,
+        Enter follows the click after that many seconds, in one xdotool run."""
         s = Screen(l)
         cols = [x for x in range(20, 430) if any(sum(s.rgb(x, y)) < 330 for y in range(54, 72))]
         clusters = []
@@ -105,8 +110,10 @@ class SearchPanels(LauncherTest):
                 clusters.append([x, x])
         self.assertEqual(len(clusters), 5, clusters)
         left, right = clusters[item // 2]
-        l.click((left + right) // 2, 62)
-        # Within the 110 ms default-button period and a little slack for the X round trips.
+        chain = ["mousemove", "--window", l.window, (left + right) // 2, 62, "click", 1]
+        if enter_after is not None:
+            chain += ["sleep", enter_after, "key", "Return"]
+        self.display.xdotool(*chain)
         time.sleep(0.15)
 
     def expect_opened(self, l, addresses, settle=0.0):
@@ -114,7 +121,7 @@ class SearchPanels(LauncherTest):
             time.sleep(settle)
         got = l.wait_opened(self.seen + len(addresses), timeout=5)[self.seen:]
         self.seen += len(got)
-        self.assertEqual(got, [as_sent(a) for a in addresses])
+        self.assertEqual([as_sent(a) for a in got], [as_sent(a) for a in addresses])
 
     def test_enter_searches_the_checked_engine_and_category(self):
         l = self.start()
@@ -196,23 +203,31 @@ class SearchPanels(LauncherTest):
         for item, radio, keyword, address in steps:
             with self.subTest(item=item, radio=radio, keyword=keyword):
                 self.keyword(l, keyword)
-                if item != current:
-                    self.toolbar(l, item)
-                    current = item
-                    self.assertTrue(self.panel_open(l))
-                if radio:
-                    self.click_in_panel(l, *radio)
-                    l.click(28, 132)
-                l.key("Return")
+                switched = item != current
+                current = item
+                if switched and not radio:
+                    # Enter 150 ms after the click: the 110 ms period of the default button and
+                    # some slack for the X round trips.
+                    self.toolbar(l, item, enter_after=0.15)
+                else:
+                    if switched:
+                        self.toolbar(l, item)
+                    if radio:
+                        self.click_in_panel(l, *radio)
+                        l.click(28, 132)  # with a parse mode checked this shows the hint tip
+                    l.key("Return")
                 self.expect_opened(l, [address])
+                if switched:
+                    self.assertTrue(self.panel_open(l))
         self.assertEqual(l.close_window(), 0)
         self.assertEqual(l.ini("切换", "切换"), "0")
 
     def test_captions_follow_the_engines(self):
         """Box 7 shows 供应 under 百度 after 中搜, box 8 is hidden again, the button reads 百度 as at start."""
         l = self.start()
-        box7 = (PANEL[0] + 274 + 18, PANEL[1] + 15, 26, 16)
-        box8 = (PANEL[0] + 316, PANEL[1] + 15, 44, 16)
+        # Captions only: box 7's caption runs into box 8's place, whose indicator starts at 316.
+        box7 = (PANEL[0] + 274 + 18, PANEL[1] + 15, 20, 16)
+        box8 = (PANEL[0] + 316 + 20, PANEL[1] + 15, 24, 16)
         button = (PANEL[0] + 373 + 4, PANEL[1] + 39 + 4, 56, 16)
 
         def look():

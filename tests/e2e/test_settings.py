@@ -255,7 +255,7 @@ class Settings(LauncherTest):
 
         with open(os.path.join(c, "windows/system32/清理垃圾.bat"), "rb") as f:
             self.assertEqual(f.read(), "".join(line + "\r\n" for line in BATCH_LINES).encode("gbk"))
-        console = self.wait_titled(l, CONSOLE_TITLE, pid=False)
+        self.wait_titled(l, CONSOLE_TITLE, pid=False)
         deadline = time.time() + 10
         while os.path.exists(os.path.join(c, "a.tmp")) and time.time() < deadline:
             time.sleep(0.1)
@@ -271,9 +271,11 @@ class Settings(LauncherTest):
 
         # The console waits at pause until a key comes, then goes.
         time.sleep(1)
-        self.assertTrue(self.windows_titled(l, CONSOLE_TITLE, pid=False))
+        console = self.wait_titled(l, CONSOLE_TITLE, pid=False, timeout=1)
+        # A real key press to the focused console: xterm ignores keys sent to a window directly.
         self.display.xdotool("windowactivate", "--sync", console, check=False)
-        self.display.xdotool("key", "--window", console, "space")
+        time.sleep(0.3)
+        self.display.xdotool("key", "space")
         self.wait_gone(l, CONSOLE_TITLE, pid=False)
         self.close_settings(l, window)
         self.assertEqual(l.close_window(), 0)

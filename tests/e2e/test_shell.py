@@ -248,12 +248,14 @@ class EdgeHidingWithoutWindowManager(EdgeHidingTest):
 
 class EdgeHidingUnderOpenbox(EdgeHidingTest):
     """Openbox keeps a tenth of a window on the screen whatever the window asks for; the program
-    parks it as far as the manager lets it and brings it back from there at the left and top."""
+    parks it as far as the manager lets it and brings it back from the screen's edge."""
 
-    def test_left_and_top_park_as_far_as_allowed_and_come_back(self):
+    def test_parks_as_far_as_allowed_and_comes_back(self):
         l = self.started(ini="[靠边隐藏]\r\n是否靠边=1\r\n")
         _, _, w, h = l.frame()
         self.park_cycle(l, (0, 100), (700, 600), (1, 150), (-(w * 9 // 10), 100), (0, 100))
+        self.park_cycle(l, (SCREEN_W - w, 300), (100, 100), (SCREEN_W - 1, 350),
+                        (SCREEN_W - w // 10, 300), (SCREEN_W - w, 300))
         self.park_cycle(l, (400, 0), (100, 600), (500, 1), (400, -(h * 9 // 10)), (400, 0))
         # Ending while parked saves the parked place.
         self.display.xdotool("mousemove", 100, 600)

@@ -43,6 +43,9 @@ class Picture:
                      if max(abs(x - y) for x, y in zip(a, b)) > tolerance)
         return differ / len(self.pixels)
 
+    def share_where(self, test):
+        return sum(1 for p in self.pixels if test(*p)) / len(self.pixels)
+
     def share_near(self, colours, tolerance=24):
         """The share of pixels within tolerance of one of the colours."""
         cache = {}
@@ -77,7 +80,8 @@ class Skins(LauncherTest):
             folder_setup(l)
         l.start()
         picture = self.shot(l, name)
-        maps = open(f"/proc/{l.proc.pid}/maps").read()
+        with open(f"/proc/{l.proc.pid}/maps") as f:
+            maps = f.read()
         self.assertEqual(l.close_window(), 0)
         return l, picture, maps
 
@@ -121,14 +125,16 @@ class Skins(LauncherTest):
         offered = [6, 9, 11, 12]
         for n in offered:
             picture = self.skinned(n)
-            # Mostly the skin's own colours, and far from the plain look.
+            # Mostly the skin's own colours, and unlike the plain look (the calm default least).
             self.assertGreater(picture.share_near(skin_colours(n)), 0.5, n)
-            self.assertGreater(picture.share_unlike(plain), 0.3, n)
+            self.assertGreater(picture.share_unlike(plain), 0.1, n)
         for i, a in enumerate(offered):
             for b in offered[i + 1:]:
                 self.assertGreater(self.pictures[a].share_unlike(self.pictures[b]), 0.3, (a, b))
-        # 中国风 in particular: rice paper and vermilion, which the plain look has none of.
-        self.assertLess(plain.share_near(skin_colours(6)), 0.2)
+        # 中国风 in particular: warm rice paper and vermilion, where the plain look is neutral grey.
+        self.assertGreater(self.pictures[6].share_where(lambda r, g, b: r - b > 20), 0.6)
+        self.assertLess(plain.share_where(lambda r, g, b: r - b > 20), 0.05)
+        self.assertGreater(self.pictures[6].share_where(lambda r, g, b: r - max(g, b) > 60), 0.03)
 
     def test_numbers_outside_the_skins_give_the_plain_look(self):
         plain = self.plain()

@@ -137,7 +137,7 @@ struct SampleWindow {
         toolBar->addSeparator();
         toolBar->addButton(u"视频搜索"_s);
         toolBar->setGeometry(0, 0, 452, 26);
-        panel->setGeometry(1, 28, 446, 186);
+        panel->setGeometry(1, 28, 446, 160);
         button->setGeometry(8, 8, 112, 24);
         link->setText(u"个人空间"_s);
         link->setGeometry(128, 10, 80, 20);
@@ -157,7 +157,7 @@ struct SampleWindow {
         clear->setText(u"透明标签"_s);
         clear->setGeometry(216, 130, 120, 20);
         statusBar->setPartText(0, u"可用内存"_s);
-        statusBar->setGeometry(0, 218, 452, 22);
+        statusBar->setGeometry(0, 190, 452, 22);
         window.setFixedSize(452, 241);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -291,6 +291,7 @@ private slots:
         patched[patched.size() / 2] = char(patched[patched.size() / 2] ^ 1);
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("fromFile");
+        QTest::newRow("missing") << QByteArray() << false;
         QTest::newRow("own toolkit") << own << true;
         // Still a loadable library: loading it would show in the process's mappings.
         QTest::newRow("stale: one byte longer") << QByteArray(own + QByteArray(1, '\0')) << false;
@@ -305,7 +306,9 @@ private slots:
         // Each row its own file: the dynamic loader keeps what it once loaded.
         const QString path = dir_.path() + u"/load-"_s + QString::fromLatin1(QTest::currentDataTag()) + u"/SkinH_EL.dll"_s;
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QVERIFY(platform::writeFile(path, bytes));
+        const bool missing = QByteArray(QTest::currentDataTag()) == "missing";
+        if (!missing)
+            QVERIFY(platform::writeFile(path, bytes));
 
         const skins::Toolkit t = skins::openToolkit(path, skins::ownToolkit());
 
@@ -313,6 +316,19 @@ private slots:
         QVERIFY(t.attach);
         QCOMPARE(mapped(path), fromFile);
         QCOMPARE(readAll(path), bytes);
+        QCOMPARE(QFileInfo::exists(path), !missing);
+    }
+
+    void unwritableFolderStillSkins()
+    {
+        // A program folder that cannot take files: the write fails unnoticed, the skin applies.
+        const QString notAFolder = dir_.path() + u"/not-a-folder"_s;
+        QVERIFY(platform::writeFile(notAFolder, QByteArray("x")));
+        os_.folder = notAFolder;
+        skins::应用皮肤(9);
+        os_.folder = dir_.path();
+        QVERIFY(!platform::fileExists(notAFolder + u"/SkinH_EL.dll"_s));
+        checkSkinLook(9);
     }
 
     void pipeOfThatNameDoesNotHold()
@@ -468,13 +484,14 @@ private slots:
     void runsNeverOverlap()
     {
         config::皮肤序号 = 11;
-        skins::applyLock().lock(); // a run in progress
-        platform::startThread(skins::皮肤线程);
-        QTest::qWait(300);
-        // The second run waits before it touches anything.
-        QVERIFY(!QFileInfo::exists(dll()));
-        QCOMPARE(platform::runningThreads(), 1);
-        skins::applyLock().unlock();
+        {
+            QMutexLocker inProgress(&skins::applyLock()); // a run in progress
+            platform::startThread(skins::皮肤线程);
+            QTest::qWait(300);
+            // The second run waits before it touches anything.
+            QVERIFY(!QFileInfo::exists(dll()));
+            QCOMPARE(platform::runningThreads(), 1);
+        }
         QVERIFY(platform::waitThreadsIdle());
         QVERIFY(QFileInfo::exists(dll()));
         checkSkinLook(11);
