@@ -2,8 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QMetaObject>
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <atomic>
@@ -11,6 +10,8 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+
+#include <sys/eventfd.h>
 
 namespace platform {
 
@@ -50,28 +51,44 @@ void drain()
     }
 }
 
-// Receives the wake-up events on the user-interface thread. The event is made and read only inside
-// Qt; our code never touches it, so nothing but the queue above carries data across threads.
-class Dispatcher : public QObject {
-public:
-    bool event(QEvent* e) override
-    {
-        const bool handled = QObject::event(e);
-        // Moving the object sends it an event on the worker that made it: only drain at home.
-        if (isUiThread())
-            drain();
-        return handled;
-    }
+// Wakes the user-interface thread through an eventfd that its socket notifier watches. No object
+// crosses threads: a write and a read on one descriptor order the two threads, visibly also to
+// ThreadSanitizer, which cannot see inside Qt's own event queue locks.
+void abandon();
+
+struct Wakeup {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr; // user-interface thread only
+    std::atomic<bool> live{false};       // read by workers
 };
 
-Dispatcher* dispatcher(QCoreApplication* app)
+Wakeup& wakeup()
 {
-    static Dispatcher* d = [app] {
-        auto* made = new Dispatcher;
-        made->moveToThread(app->thread());
-        return made;
-    }();
-    return d;
+    static Wakeup w;
+    return w;
+}
+
+// Made on the user-interface thread, before the first worker starts.
+void ensureWakeup()
+{
+    Wakeup& w = wakeup();
+    if (w.notifier)
+        return;
+    w.fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (w.fd < 0)
+        return;
+    w.notifier = new QSocketNotifier(w.fd, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(w.notifier, &QSocketNotifier::activated, [] {
+        eventfd_t value = 0;
+        ::eventfd_read(wakeup().fd, &value);
+        drain();
+    });
+    w.live = true;
+    QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] {
+        wakeup().live = false;
+        wakeup().notifier = nullptr;
+        abandon();
+    });
 }
 
 // When the application goes away with work still queued, the waiting workers are let go.
@@ -88,6 +105,8 @@ void abandon()
 
 void startThread(std::function<void()> routine)
 {
+    if (isUiThread())
+        ensureWakeup();
     running.fetch_add(1);
     std::thread([routine = std::move(routine)] {
         routine();
@@ -103,7 +122,6 @@ bool isUiThread()
 
 void onUi(const std::function<void()>& fn)
 {
-    static std::once_flag hooked;
     QCoreApplication* current = QCoreApplication::instance();
     if (!current)
         return;
@@ -111,15 +129,14 @@ void onUi(const std::function<void()>& fn)
         fn();
         return;
     }
-    std::call_once(hooked, [current] {
-        QObject::connect(current, &QObject::destroyed, [] { abandon(); });
-    });
+    if (!wakeup().live)
+        return; // no user-interface thread is listening (it is gone, or never started a worker)
     Task task{&fn, false};
     {
         std::lock_guard<std::mutex> lock(queueMutex);
         queue.push_back(&task);
     }
-    QCoreApplication::postEvent(dispatcher(current), new QEvent(QEvent::User));
+    ::eventfd_write(wakeup().fd, 1);
     std::unique_lock<std::mutex> lock(queueMutex);
     queueDone.wait(lock, [&task] { return task.done; });
 }

@@ -120,6 +120,37 @@ void trayAction(int code)
     }
 }
 
+namespace {
+
+// Keeps the status bar along the bottom of the client area as that area changes size.
+class StatusBarDock : public QObject {
+public:
+    explicit StatusBarDock(QWidget* bar)
+        : QObject(bar)
+        , bar_(bar)
+    {
+    }
+    static void place(QWidget* bar)
+    {
+        constexpr int kHeight = 22;
+        const QWidget* area = bar->parentWidget();
+        bar->setGeometry(0, area->height() - kHeight, area->width(), kHeight);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place(bar_);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* bar_;
+};
+
+} // namespace
+
 void install(QWidget* mainWindow)
 {
     QWidget* client = platform::control<QWidget>(mainWindow, u"客户区"_s);
@@ -128,7 +159,10 @@ void install(QWidget* mainWindow)
 
     auto* bar = new platform::StatusBar({100, 90, 310}, client);
     bar->setObjectName(u"状态条1"_s);
-    bar->setGeometry(1, 172, 454, 57);
+    // A status bar docks at the window's bottom edge with the platform's own height, whatever
+    // place the form gives it, so it never covers the panels above.
+    client->installEventFilter(new StatusBarDock(bar));
+    StatusBarDock::place(bar);
 
     const QPointer<QWidget> window(mainWindow);
     auto* edge = new platform::Timer(u"时钟4"_s, 1000, mainWindow);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QToolButton>
 
 namespace platform {
@@ -32,11 +33,23 @@ int ToolBar::addSeparator()
 {
     const int index = count_++;
     auto* line = new QFrame(this);
+    // A press on a separator is an item click too: the handlers number separators as items.
+    line->installEventFilter(this);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setProperty("toolBarIndex", index);
     layout_->insertWidget(layout_->count() - 1, line);
     return index;
+}
+
+bool ToolBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            emit clicked(watched->property("toolBarIndex").toInt());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* ToolBar::item(int index) const

@@ -22,6 +22,9 @@ public:
 signals:
     void clicked(int index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QHBoxLayout* layout_;
     int count_ = 0;

@@ -55,8 +55,10 @@ class SearchPanels(LauncherTest):
                 return l
             time.sleep(0.1)
         s = Screen(l)
-        self.fail(f"the web-search panel did not open: window at {l.geometry()}, left edge "
-                  f"{[s.rgb(PANEL[0], y) for y in (100, 140)]}, top edge {[s.rgb(x, PANEL[1]) for x in (100, 250, 420)]}")
+        x0, y0 = PANEL
+        self.fail(f"the web-search panel did not open: window at {l.geometry()}; columns "
+                  f"{[(x, s.rgb(x, y0 + 20), s.rgb(x, y0 + 60)) for x in (x0, x0 + 445, x0 + 446)]}; rows "
+                  f"{[(y, [s.rgb(x, y) for x in (100, 250, 420)]) for y in (y0, y0 + 111, y0 + 112)]}")
 
     # The open panel's border: 446 by 112 at (1, 81), nothing drawn one pixel further out.
     def panel_open(self, l):

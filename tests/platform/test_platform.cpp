@@ -87,9 +87,13 @@ private slots:
         QSignalSpy clicks(&bar, &platform::ToolBar::clicked);
         qobject_cast<QToolButton*>(bar.item(2))->click();
         qobject_cast<QToolButton*>(bar.item(0))->click();
-        QCOMPARE(clicks.count(), 2);
+        bar.resize(300, 20);
+        bar.show();
+        QTest::mouseClick(bar.item(1), Qt::LeftButton);
+        QCOMPARE(clicks.count(), 3);
         QCOMPARE(clicks[0][0].toInt(), 2);
         QCOMPARE(clicks[1][0].toInt(), 0);
+        QCOMPARE(clicks[2][0].toInt(), 1);
         QVERIFY(!qobject_cast<QToolButton*>(bar.item(1)));
     }
 

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -72,7 +73,10 @@ private slots:
         QCOMPARE(timer(u"时钟7"_s)->parent(), widget(u"外形框搜索"_s));
         auto* bar = platform::control<platform::StatusBar>(u"状态条1"_s);
         QVERIFY(bar);
-        QCOMPARE(bar->geometry(), QRect(1, 172, 454, 57));
+        // Docked along the bottom once the window has its size, below the panels (81 + 112).
+        w.findChild<QMenuBar*>()->hide();
+        w.show();
+        QTRY_COMPARE(bar->geometry(), QRect(0, 241 - 22, 452, 22));
         QCOMPARE(bar->partCount(), 3);
         QVERIFY(tray());
         QVERIFY(!tray()->isVisible()); // put in place by 载入外观设置
