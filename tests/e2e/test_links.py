@@ -31,7 +31,7 @@ TRAIN_CLOSE = (1 + 3 + 413 + 12, -1 + 8 + 5 + 12)   # 超级按钮1
 TICKET_TITLE = "Kestrune软件--浏览窗口-机票咨询"
 
 QZONE = ("http://xui.ptlogin2.qq.com/cgi-bin/login?link_target=blank&appid=15000101&hide_title_bar=1"
-         "&no_verifyimg=1&s_url=http%3A%2F%2Fimgcache.qq.com%2Fqzone%2Fv5%2Floginsucc.html%3Fpara%3Dizone"
+         "&no_verifyimg=1&s_url=http%3A%2F%2Fimgcache.qq.com%2Fqzone%2Fv5%2Floginsucc.html%3fpara%3dizone"
          "&f_url=loginerroralert&target=top&qlogin_jumpname=jump&qlogin_param=u1%3Dhttp%3A//qzone.qq.com/"
          "&css=http%3A//imgcache.qq.com/ptcss/r1/jt/15000101/pt_login.css%3Fv=1")
 BAIDU_SPACE = ("https://passport.baidu.com/?login&psp_tt=2&tpl=sp&fu=http%3A//hi.baidu.com/sys/login_success.html"

@@ -253,7 +253,11 @@ class Settings(LauncherTest):
         self.click(l, window, JUNK)
         self.dismiss_message(l)
 
-        with open(os.path.join(c, "windows/system32/清理垃圾.bat"), "rb") as f:
+        batch = os.path.join(c, "windows/system32/清理垃圾.bat")
+        deadline = time.time() + 10
+        while not os.path.exists(batch) and time.time() < deadline:
+            time.sleep(0.05)
+        with open(batch, "rb") as f:
             self.assertEqual(f.read(), "".join(line + "\r\n" for line in BATCH_LINES).encode("gbk"))
         self.wait_titled(l, CONSOLE_TITLE, pid=False)
         deadline = time.time() + 10
