@@ -164,8 +164,8 @@ class Settings(LauncherTest):
         self.assertEqual(l.close_window(), 0)
 
     def test_only_the_exact_text_checks_a_box(self):
-        # The reader drops ASCII blanks around a value; an ideographic space stays part of it.
-        l = self.launcher(ini="[最前]\r\n是否最前=\u3000真\r\n").start()
+        # Values are compared exactly: a blank before "真" makes it another text.
+        l = self.launcher(ini="[最前]\r\n是否最前= 真\r\n").start()
         window = self.open_settings(l)
         self.click(l, window, ON_TOP_BOX)
         time.sleep(0.3)

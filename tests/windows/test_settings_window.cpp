@@ -195,9 +195,9 @@ private slots:
                                            << false << false << u"abc"_s << 150 << false << false;
         QTest::newRow("1 is not 真") << QStringList{u"[启动]"_s, u"开机自启动=1"_s, u"[最前]"_s, u"是否最前=假"_s}
                                      << false << false << u"100"_s << 150 << false << false;
-        // An ideographic space is kept by the reader, so the texts differ from "真".
-        QTest::newRow("blank around 真") << QStringList{u"[启动]"_s, u"开机自启动=\u3000真"_s, u"[最前]"_s,
-                                                        u"是否最前=真\u3000"_s}
+        // Values are compared exactly: a blank around "真" makes another text.
+        QTest::newRow("blank around 真") << QStringList{u"[启动]"_s, u"开机自启动= 真"_s, u"[最前]"_s,
+                                                        u"是否最前=真 "_s}
                                          << false << false << u"100"_s << 150 << false << false;
     }
     void loader()
