@@ -9,8 +9,6 @@
 
 int main(int argc, char* argv[])
 {
-    // The browser windows' engine needs a shared GL context, set before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     // Chromium's sandbox cannot run as root; only then is it switched off, for this process only.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

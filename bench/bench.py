@@ -25,16 +25,17 @@ def free_display():
 
 
 def rss_mib(pid):
-    with open(f"/proc/{pid}/status") as f:
+    # The name line holds the program's file name cut at 15 bytes, not always whole UTF-8.
+    with open(f"/proc/{pid}/status", "rb") as f:
         for line in f:
-            if line.startswith("VmRSS:"):
+            if line.startswith(b"VmRSS:"):
                 return int(line.split()[1]) / 1024
     return float("nan")
 
 
 def cpu_ticks(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
+    with open(f"/proc/{pid}/stat", "rb") as f:
+        fields = f.read().rsplit(b")", 1)[1].split()
     return int(fields[11]) + int(fields[12])
 
 

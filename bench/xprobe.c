@@ -4,6 +4,7 @@
  *   xprobe key KEYSYM   presses and releases KEYSYM through XTest and prints the wall-clock time
  *                       (seconds since the epoch) at which the press left for the server. */
 #include <X11/Xlib.h>
+#include <fcntl.h>
 #include <X11/extensions/XTest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -42,6 +43,10 @@ int main(int argc, char **argv)
     double start = now_mono();
     pid_t pid = fork();
     if (pid == 0) {
+        /* The caller reads this probe's output to its end: the program must not hold it open. */
+        int null = open("/dev/null", O_RDWR);
+        dup2(null, 1);
+        dup2(null, 2);
         execvp(argv[2], argv + 2);
         _exit(127);
     }

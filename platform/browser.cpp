@@ -4,10 +4,14 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QOpenGLContext>
 #include <QPluginLoader>
 #include <QShowEvent>
 
 using namespace Qt::StringLiterals;
+
+// Qt's own setter for the context that QOpenGLContext::globalShareContext() returns.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace platform {
 
@@ -21,12 +25,26 @@ QString& configuredPath()
 
 // One loaded plugin per file for the whole process; a failed file is not tried again. Plugins are
 // never unloaded: views made by them may live until the process ends.
+// The engine needs the application's shared OpenGL context. Made here, when the first browser
+// window opens, and not at start: making it at start loads the whole OpenGL stack (with its
+// compiler) into every run, which tripled the start time and the memory of the launcher.
+void ensureSharedGlContext()
+{
+    if (QOpenGLContext::globalShareContext())
+        return;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    auto* context = new QOpenGLContext(qApp);
+    context->create();
+    qt_gl_set_global_share_context(context);
+}
+
 BrowserEngine* engineAt(const QString& path)
 {
     static QHash<QString, BrowserEngine*> engines;
     const auto found = engines.constFind(path);
     if (found != engines.cend())
         return found.value();
+    ensureSharedGlContext();
     auto* loader = new QPluginLoader(path, qApp);
     BrowserEngine* engine = nullptr;
     if (QObject* root = loader->instance())
