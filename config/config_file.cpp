@@ -7,7 +7,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <climits>
+
+#include <fcntl.h>
+#include <unistd.h>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -127,16 +131,22 @@ QByteArray oneLine(QByteArray s)
 
 QString configPath() { return platform::besideProgram(u"配置.ini"_s); }
 
+// One converter per thread: opening a converter costs more than a short conversion, and the
+// edge-hiding tick reads the file ten times a second. A converter is reset after every use.
 QByteArray toGbk(const QString& text)
 {
-    QStringEncoder enc("GBK");
-    return enc.encode(text);
+    thread_local QStringEncoder enc("GBK");
+    QByteArray out = enc.encode(text);
+    enc.resetState();
+    return out;
 }
 
 QString fromGbk(const QByteArray& bytes)
 {
-    QStringDecoder dec("GBK");
-    return dec.decode(bytes);
+    thread_local QStringDecoder dec("GBK");
+    QString out = dec.decode(bytes);
+    dec.resetState();
+    return out;
 }
 
 QByteArray readValue(const QByteArray& text, const QByteArray& section, const QByteArray& key)
@@ -183,12 +193,34 @@ QByteArray writeValue(const QByteArray& text, const QByteArray& section, const Q
     return out;
 }
 
+namespace {
+
+// The whole file in three system calls: the edge-hiding tick reads it ten times a second.
+bool readWhole(const QString& path, QByteArray* out)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        out->append(chunk, qsizetype(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+} // namespace
+
 QString 读配置项(const QString& section, const QString& key)
 {
-    QFile file(configPath());
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray text;
+    if (!readWhole(configPath(), &text))
         return {};
-    const QByteArray text = file.readAll();
     return fromGbk(readValue(text, toGbk(section), toGbk(key)));
 }
 

@@ -1,7 +1,5 @@
 #include "platform/recording_os.h"
 
-#include <QMutexLocker>
-
 namespace platform {
 
 RecordingOs::RecordingOs()
@@ -14,13 +12,13 @@ RecordingOs::~RecordingOs() { setOs(nullptr); }
 
 void RecordingOs::openAddress(const QString& address)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard lock(mutex_);
     opened << address;
 }
 
 void RecordingOs::messageBox(const QString& text, int icon, const QString& title)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard lock(mutex_);
     messages << RecordedMessage{text, icon, title};
 }
 
@@ -34,7 +32,7 @@ QString RecordingOs::programDir() { return folder; }
 
 void RecordingOs::exitNow(int code)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard lock(mutex_);
     exitCodes << code;
 }
 
@@ -44,7 +42,7 @@ QDateTime RecordingOs::now() { return clock; }
 
 int RecordingOs::randomInt(int low, int high)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard lock(mutex_);
     if (randoms.isEmpty())
         return low;
     return qBound(low, randoms.takeFirst(), high);
@@ -70,7 +68,7 @@ bool RecordingOs::removeAutostart(const QString& name)
 
 bool RecordingOs::runBatch(const QString& nativePath)
 {
-    QMutexLocker lock(&mutex_);
+    std::lock_guard lock(mutex_);
     batchesRun << nativePath;
     return true;
 }

@@ -3,7 +3,9 @@
 #include "platform/os.h"
 
 #include <QList>
-#include <QMutex>
+#include <QMap>
+
+#include <mutex>
 
 namespace platform {
 
@@ -57,7 +59,7 @@ public:
     bool runBatch(const QString& nativePath) override;
 
 private:
-    QMutex mutex_;
+    std::mutex mutex_; // a std::mutex, so ThreadSanitizer sees it
 };
 
 } // namespace platform

@@ -13,7 +13,7 @@ jobs=$(nproc)
 
 if [ "${SKIP_SANITIZERS:-0}" != 1 ]; then
   export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0"
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 die_after_fork=0 suppressions=$(cd "$root" && pwd)/tests/tsan.supp"
   BUILD_DIR=build-asan BUILD_TYPE=Debug "$here/build.sh" -DLAUNCHER_SANITIZE=address,undefined -DLAUNCHER_BROWSER=OFF
   (cd "$root/build-asan" && KILL_ROUNDS=200 ctest --output-on-failure -j "$jobs" -E '^e2e_')
   BUILD_DIR=build-tsan BUILD_TYPE=Debug "$here/build.sh" -DLAUNCHER_SANITIZE=thread -DLAUNCHER_BROWSER=OFF

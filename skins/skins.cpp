@@ -7,15 +7,14 @@
 #include "skins/toolkit_loader.h"
 
 #include <QFile>
-#include <QMutexLocker>
 
 using namespace Qt::StringLiterals;
 
 namespace skins {
 
-QMutex& applyLock()
+std::mutex& applyLock()
 {
-    static QMutex lock;
+    static std::mutex lock;
     return lock;
 }
 
@@ -49,7 +48,7 @@ void 释放皮肤模块()
 
 void 应用皮肤(int n)
 {
-    QMutexLocker guard(&applyLock());
+    std::lock_guard guard(applyLock());
     释放皮肤模块();
     // A private copy of the resource for this call, released when the call returns.
     QByteArray skin;

@@ -18,10 +18,14 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QSocketNotifier>
 #include <QThread>
 
+#include <atomic>
 #include <mutex>
 #include <optional>
+
+#include <sys/eventfd.h>
 
 #if defined(_WIN32)
 #define SKIN_EXPORT extern "C" __declspec(dllexport)
@@ -162,6 +166,50 @@ void applyPending()
     app->setStyleSheet(look->styleSheet);
 }
 
+// Wakes the application's thread for a request from another thread. No object crosses threads: the
+// request waits in pendingLook under pendingMutex, and a write and a read on one eventfd order the
+// two threads, visibly also to ThreadSanitizer (which cannot see inside Qt's posted-event locks).
+struct Wakeup {
+    int fd = -1;
+    QSocketNotifier* notifier = nullptr; // application thread only
+    std::atomic<bool> live{false};       // read by other threads
+};
+
+Wakeup wakeup;
+
+// On the application's thread only: the notifier has to live there.
+void ensureWakeup(QCoreApplication* app)
+{
+    if (wakeup.notifier)
+        return;
+    if (wakeup.fd < 0)
+        wakeup.fd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (wakeup.fd < 0)
+        return;
+    wakeup.notifier = new QSocketNotifier(wakeup.fd, QSocketNotifier::Read, app);
+    QObject::connect(wakeup.notifier, &QSocketNotifier::activated, [] {
+        eventfd_t value = 0;
+        ::eventfd_read(wakeup.fd, &value);
+        applyPending();
+    });
+    QObject::connect(app, &QObject::destroyed, [] {
+        wakeup.live = false;
+        wakeup.notifier = nullptr;
+    });
+    wakeup.live = true;
+}
+
+bool onAppThread(QCoreApplication* app) { return app && QThread::currentThread() == app->thread(); }
+
+// Loaded on the application's thread (the usual case), the toolkit is ready for requests from any
+// thread before the first one comes.
+[[maybe_unused]] const bool wakeupAtLoad = [] {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (qobject_cast<QApplication*>(app) && onAppThread(app))
+        ensureWakeup(app);
+    return true;
+}();
+
 } // namespace
 
 // The skin's bytes (null or a count of 0 for the plain look), its password (unused: our skins are
@@ -184,9 +232,18 @@ SKIN_EXPORT int SKIN_CALL SkinH_AttachRes(const unsigned char* data, int size, c
         pendingSet = true;
         pendingLook = std::move(look);
     }
-    if (QThread::currentThread() == app->thread())
+    if (onAppThread(app)) {
+        ensureWakeup(app);
         applyPending();
-    else
-        QMetaObject::invokeMethod(app, &applyPending, Qt::QueuedConnection);
+    } else if (wakeup.live) {
+        ::eventfd_write(wakeup.fd, 1);
+    } else {
+        // Only for a toolkit loaded elsewhere and never called on the application's thread: one
+        // queued call, which also sets up the wake-up for every later request.
+        QMetaObject::invokeMethod(app, [app] {
+            ensureWakeup(app);
+            applyPending();
+        }, Qt::QueuedConnection);
+    }
     return 0;
 }

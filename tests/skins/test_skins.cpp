@@ -38,6 +38,7 @@
 
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 #include <sys/stat.h>
@@ -485,7 +486,7 @@ private slots:
     {
         config::皮肤序号 = 11;
         {
-            QMutexLocker inProgress(&skins::applyLock()); // a run in progress
+            std::lock_guard inProgress(skins::applyLock()); // a run in progress
             platform::startThread(skins::皮肤线程);
             QTest::qWait(300);
             // The second run waits before it touches anything.
