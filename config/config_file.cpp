@@ -1,5 +1,6 @@
 #include "config/config_file.h"
 
+#include "platform/files.h"
 #include "platform/paths.h"
 
 #include <QFile>
@@ -7,11 +8,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <cerrno>
 #include <climits>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <mutex>
 
 using namespace Qt::StringLiterals;
@@ -127,6 +125,15 @@ QByteArray oneLine(QByteArray s)
     return s;
 }
 
+// What ends the text's last line before more lines follow: nothing when it has its line break, a
+// lone "\n" when it ends in "\r" (an added "\r\n" would put a second "\r" into its value).
+QByteArray lineEnd(const QByteArray& text, const QByteArray& eol)
+{
+    if (text.isEmpty() || text.endsWith('\n'))
+        return {};
+    return text.endsWith('\r') ? QByteArray("\n") : eol;
+}
+
 } // namespace
 
 QString configPath() { return platform::besideProgram(u"配置.ini"_s); }
@@ -182,44 +189,20 @@ QByteArray writeValue(const QByteArray& text, const QByteArray& section, const Q
     if (f.section) {
         QByteArray insert = entry;
         // A section whose last line has no line break yet gets one before the new key.
-        if (f.insertAt == out.size() && !out.isEmpty() && !out.endsWith('\n'))
-            insert.prepend(eol);
+        if (f.insertAt == out.size())
+            insert.prepend(lineEnd(out, eol));
         out.insert(f.insertAt, insert);
         return out;
     }
-    if (!out.isEmpty() && !out.endsWith('\n'))
-        out += eol;
+    out += lineEnd(out, eol);
     out += '[' + s + ']' + eol + entry;
     return out;
 }
 
-namespace {
-
-// The whole file in three system calls: the edge-hiding tick reads it ten times a second.
-bool readWhole(const QString& path, QByteArray* out)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        out->append(chunk, qsizetype(n));
-    }
-    ::close(fd);
-    return true;
-}
-
-} // namespace
-
 QString 读配置项(const QString& section, const QString& key)
 {
     QByteArray text;
-    if (!readWhole(configPath(), &text))
+    if (!platform::readWholeFile(configPath(), &text))
         return {};
     return fromGbk(readValue(text, toGbk(section), toGbk(key)));
 }

@@ -3,13 +3,35 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 constexpr char kDosAttrib[] = "user.DOSATTRIB";
+}
+
+bool readWholeFile(const QString& path, QByteArray* out)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        out->append(chunk, qsizetype(n));
+    }
+    ::close(fd);
+    return true;
 }
 
 bool fileExists(const QString& path)

@@ -16,6 +16,10 @@ inline constexpr quint32 kAttributeArchive = 0x20;
 // True when anything stands at the path: a file, a folder, even a symbolic link that leads nowhere.
 bool fileExists(const QString& path);
 
+// Reads the whole file into *out in a few system calls, with none of QFile's set-up: for files read
+// several times a second (配置.ini, /proc). False when it cannot be opened.
+bool readWholeFile(const QString& path, QByteArray* out);
+
 // Writes the bytes as the whole file. They go to a new file that then replaces the old one, so a
 // reader never sees half of them. True when the file holds them.
 bool writeFile(const QString& path, const QByteArray& bytes);

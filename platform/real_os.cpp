@@ -1,5 +1,7 @@
 #include "platform/real_os.h"
 
+#include "platform/files.h"
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -106,25 +108,24 @@ void RealOs::exitNow(int code) { ::_exit(code); }
 
 qint64 RealOs::availableMemoryMB()
 {
-    QFile f(u"/proc/meminfo"_s);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray text;
+    if (!readWholeFile(u"/proc/meminfo"_s, &text))
         return 0;
-    // /proc files report size 0, so atEnd() holds from the start: read until a line comes back empty.
-    for (QByteArray line = f.readLine(); !line.isEmpty(); line = f.readLine()) {
-        if (line.startsWith("MemAvailable:")) {
-            const QByteArray kb = line.mid(13).trimmed().split(' ').value(0);
-            return kb.toLongLong() / 1024;
-        }
-    }
-    return 0;
+    const qsizetype at = text.indexOf("MemAvailable:");
+    if (at < 0)
+        return 0;
+    const qsizetype end = text.indexOf('\n', at);
+    const QByteArray kb = text.mid(at + 13, end < 0 ? -1 : end - at - 13).trimmed().split(' ').value(0);
+    return kb.toLongLong() / 1024;
 }
 
 int RealOs::cpuLoadPercent()
 {
-    QFile f(u"/proc/stat"_s);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray text;
+    if (!readWholeFile(u"/proc/stat"_s, &text))
         return 0;
-    const QList<QByteArray> fields = f.readLine().simplified().split(' ');
+    const qsizetype nl = text.indexOf('\n');
+    const QList<QByteArray> fields = text.left(nl < 0 ? text.size() : nl).simplified().split(' ');
     if (fields.size() < 5 || fields[0] != "cpu")
         return 0;
     quint64 total = 0;

@@ -13,14 +13,26 @@ ShapeBox::ShapeBox(QWidget* parent)
 
 void ShapeBox::setLineStyle(int style)
 {
+    if (lineStyle_ == style)
+        return;
     lineStyle_ = style;
-    update();
+    updateBorder();
 }
 
 void ShapeBox::setLineColor(const QColor& color)
 {
+    if (lineColor_ == color)
+        return;
     lineColor_ = color;
-    update();
+    updateBorder();
+}
+
+// Only the one-pixel line changes: repainting the whole box would repaint every control on it,
+// twice a second for the link menus.
+void ShapeBox::updateBorder()
+{
+    const QRect all = rect();
+    update(QRegion(all).subtracted(QRegion(all.adjusted(1, 1, -1, -1))));
 }
 
 void ShapeBox::paintEvent(QPaintEvent* event)

@@ -26,6 +26,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void updateBorder();
+
     int lineStyle_ = 1;
     QColor lineColor_{Qt::gray};
 };

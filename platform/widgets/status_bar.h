@@ -16,7 +16,13 @@ public:
     QString partText(int part) const;
     int partCount() const { return int(parts_.size()); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void placeParts();
+
+    QList<int> widths_;
     QList<QLabel*> parts_;
 };
 

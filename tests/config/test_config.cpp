@@ -108,6 +108,24 @@ private slots:
         QCOMPARE(readValue(writeValue(written, "s", "k", expected), "s", "k"), expected);
     }
 
+    // A last line that ends in a lone "\r" keeps its value when a write adds lines after it.
+    void addedLinesLeaveTheLastValue_data()
+    {
+        QTest::addColumn<QByteArray>("section");
+        QTest::newRow("new section") << QByteArray("s");
+        QTest::newRow("key added to the last section") << QByteArray("o");
+    }
+    void addedLinesLeaveTheLastValue()
+    {
+        QFETCH(QByteArray, section);
+        for (const QByteArray& text : {QByteArray("[o]\r\nb=2\r\na=1\r"), QByteArray("[o]\nb=2\na=1\r")}) {
+            const QByteArray written = writeValue(text, section, "k", "v");
+            QCOMPARE(readValue(written, "o", "a"), QByteArray("1"));
+            QCOMPARE(readValue(written, "o", "b"), QByteArray("2"));
+            QCOMPARE(readValue(written, section, "k"), QByteArray("v"));
+        }
+    }
+
     void valueCannotAddLines()
     {
         写配置项(u"s"_s, u"k"_s, u"a\r\n[x]\r\ny=1"_s);

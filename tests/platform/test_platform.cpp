@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -107,6 +108,35 @@ private slots:
         QCOMPARE(bar.partText(1), u"CPU使用:3%"_s);
         QCOMPARE(bar.findChild<QWidget*>(u"part0"_s)->width(), 100);
         QCOMPARE(bar.findChild<QWidget*>(u"part1"_s)->width(), 90);
+        // The last part takes what is left, and follows a resize.
+        QCOMPARE(bar.findChild<QWidget*>(u"part2"_s)->geometry(), QRect(195, 1, 258, 20));
+        bar.resize(300, 30);
+        QCOMPARE(bar.findChild<QWidget*>(u"part2"_s)->geometry(), QRect(195, 1, 104, 28));
+    }
+
+    // Look-ups are remembered, but never past a rename, a move to another window or a delete.
+    void controlLookupFollowsTheWindow()
+    {
+        QWidget window;
+        platform::setStartWindow(&window);
+        auto* box = new QLineEdit(&window);
+        box->setObjectName(u"框"_s);
+        QCOMPARE(platform::control<QLineEdit>(u"框"_s), box);
+        QCOMPARE(platform::control<QLineEdit>(u"框"_s), box);
+        QCOMPARE(platform::control<QPushButton>(u"框"_s), nullptr);
+        box->setObjectName(u"别的"_s);
+        QCOMPARE(platform::control<QLineEdit>(u"框"_s), nullptr);
+        box->setObjectName(u"框"_s);
+        QWidget other;
+        box->setParent(&other);
+        QCOMPARE(platform::control<QLineEdit>(u"框"_s), nullptr);
+        box->setParent(&window);
+        QCOMPARE(platform::control<QLineEdit>(u"框"_s), box);
+        delete box;
+        auto* second = new QLineEdit(&window);
+        second->setObjectName(u"框"_s);
+        QCOMPARE(platform::control<QLineEdit>(u"框"_s), second);
+        platform::setStartWindow(nullptr);
     }
 
     void windowsPathsMapIntoTheDriveRoot_data()
