@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
+#include <thread>
 #include <unistd.h>
 
 int main(int argc, char* argv[])
@@ -15,6 +18,11 @@ int main(int argc, char* argv[])
     // A client cannot place its own window under Wayland: run on XWayland where it is there.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+
+    // Loading the font configuration takes several milliseconds, and the first text measured would
+    // wait for it; done here, it overlaps with connecting to the display. fontconfig keeps one
+    // configuration per process, shared by every thread.
+    std::thread([] { FcInit(); }).detach();
 
     QApplication app(argc, argv);
     // The program keeps running with only the tray icon when the window is hidden.

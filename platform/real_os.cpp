@@ -2,6 +2,10 @@
 
 #include "platform/files.h"
 
+#include <dirent.h>
+
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -71,30 +75,38 @@ QList<QRect> RealOs::screens()
 
 QList<ProcessInfo> RealOs::processes()
 {
+    // Runs at every start before the window shows: plain system calls, and the start time is read
+    // only for copies of this program, the only ones whose start time anybody compares.
     QList<ProcessInfo> list;
-    const QDir proc(u"/proc"_s);
-    const QStringList entries = proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric)
+    const QByteArray ownName = QFile::encodeName(ownExeName());
+    DIR* proc = ::opendir("/proc");
+    if (!proc)
+        return list;
+    while (const dirent* entry = ::readdir(proc)) {
+        char* end = nullptr;
+        const long long pid = std::strtoll(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0')
             continue;
+        const QByteArray dir = QByteArray("/proc/") + entry->d_name;
         // Another user's process may hide its exe link; it cannot be a copy of this program then.
-        const QString target = QFile::symLinkTarget(u"/proc/"_s + entry + u"/exe"_s);
-        if (target.isEmpty())
+        char target[4096];
+        const ssize_t n = ::readlink((dir + "/exe").constData(), target, sizeof target);
+        if (n <= 0 || n == ssize_t(sizeof target))
             continue;
+        QByteArray name(target, n);
+        name = name.mid(name.lastIndexOf('/') + 1);
         ProcessInfo info;
-        info.exeName = QFileInfo(target).fileName();
+        info.exeName = QFile::decodeName(name);
         info.pid = pid;
-        QFile stat(u"/proc/"_s + entry + u"/stat"_s);
-        if (stat.open(QIODevice::ReadOnly)) {
+        QByteArray line;
+        if (name == ownName && readWholeFile(QFile::decodeName(dir + "/stat"), &line)) {
             // The command name may hold blanks and parentheses: fields count from the last ')'.
-            const QByteArray line = stat.readAll();
             const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
             info.startTicks = fields.value(19).toULongLong(); // field 22 of the whole line
         }
         list << info;
     }
+    ::closedir(proc);
     return list;
 }
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config clang libclang-rt-14-dev
-  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6opengl6-dev libgl-dev libfontconfig-dev
   xvfb xauth x11-utils xdotool wmctrl trayer openbox imagemagick attr
   fonts-noto-cjk python3 xdg-utils xterm libglib2.0-bin xclip
 )
