@@ -9,7 +9,6 @@
 #include <QStringEncoder>
 
 #include <climits>
-
 #include <mutex>
 
 using namespace Qt::StringLiterals;
