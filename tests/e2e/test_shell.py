@@ -7,6 +7,8 @@ import unittest
 from harness import LauncherTest, TITLE
 
 SCREEN_W, SCREEN_H = 1280, 800
+# A start place that touches no edge, so nothing parks before a test moves the window.
+CLEAR_OF_EDGES = "[切换]\r\n切换左边=300\r\n切换顶边=200\r\n"
 
 
 def wait_for(check, timeout=5.0, step=0.05):
@@ -196,9 +198,10 @@ class EdgeHidingTest(ShellTest):
         time.sleep(0.3)
 
     def park_cycle(self, l, start, away, strip, parked, back):
-        """Moves the frame to start, takes the pointer away, then onto the strip."""
-        self.display.xdotool("mousemove", *away)
+        """Moves the frame to start, takes the pointer away, then onto the strip. The window moves
+        first: the pointer is still on it there, so no park from the old place races the move."""
         self.place(l, *start)
+        self.display.xdotool("mousemove", *away)
         self.assertTrue(wait_for(lambda: l.frame()[:2] == parked), (l.frame(), parked))
         self.display.xdotool("mousemove", *strip)
         self.assertTrue(wait_for(lambda: l.frame()[:2] == back), (l.frame(), back))
@@ -222,7 +225,7 @@ class EdgeHidingWithoutWindowManager(EdgeHidingTest):
         time.sleep(0.3)
 
     def test_left_right_and_top(self):
-        l = self.started(ini="[靠边隐藏]\r\n是否靠边=1\r\n")
+        l = self.started(ini=CLEAR_OF_EDGES + "[靠边隐藏]\r\n是否靠边=1\r\n")
         _, _, w, h = l.frame()
         self.park_cycle(l, (0, 100), (700, 600), (1, 150), (2 - w, 100), (0, 100))
         # One column right of the strip still counts as on the window.
@@ -251,7 +254,7 @@ class EdgeHidingUnderOpenbox(EdgeHidingTest):
     parks it as far as the manager lets it and brings it back from the screen's edge."""
 
     def test_parks_as_far_as_allowed_and_comes_back(self):
-        l = self.started(ini="[靠边隐藏]\r\n是否靠边=1\r\n")
+        l = self.started(ini=CLEAR_OF_EDGES + "[靠边隐藏]\r\n是否靠边=1\r\n")
         _, _, w, h = l.frame()
         self.park_cycle(l, (0, 100), (700, 600), (1, 150), (-(w * 9 // 10), 100), (0, 100))
         self.park_cycle(l, (SCREEN_W - w, 300), (100, 100), (SCREEN_W - 1, 350),
