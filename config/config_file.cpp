@@ -4,6 +4,7 @@
 #include "platform/paths.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -155,6 +156,22 @@ QString fromGbk(const QByteArray& bytes)
     return out;
 }
 
+namespace {
+
+// Section and key names are a small fixed set; converting them anew on each read cost more than
+// the parse. Per thread, so no lock; the bound keeps odd callers from growing it.
+QByteArray nameToGbk(const QString& name)
+{
+    thread_local QHash<QString, QByteArray> names;
+    if (const auto it = names.constFind(name); it != names.cend())
+        return *it;
+    if (names.size() >= 256)
+        names.clear();
+    return *names.insert(name, toGbk(name));
+}
+
+} // namespace
+
 QByteArray readValue(const QByteArray& text, const QByteArray& section, const QByteArray& key)
 {
     const Found f = locate(text, section, key);
@@ -203,7 +220,7 @@ QString 读配置项(const QString& section, const QString& key)
     QByteArray text;
     if (!platform::readWholeFile(configPath(), &text))
         return {};
-    return fromGbk(readValue(text, toGbk(section), toGbk(key)));
+    return fromGbk(readValue(text, nameToGbk(section), nameToGbk(key)));
 }
 
 void 写配置项(const QString& section, const QString& key, const QString& value)
@@ -222,7 +239,7 @@ void 写配置项(const QString& section, const QString& key, const QString& val
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return;
-    out.write(writeValue(text, toGbk(section), toGbk(key), toGbk(value)));
+    out.write(writeValue(text, nameToGbk(section), nameToGbk(key), toGbk(value)));
     out.commit();
 }
 

@@ -113,7 +113,15 @@ qint64 RealOs::ownPid() { return qint64(::getpid()); }
 
 QString RealOs::ownExeName() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
 
-QString RealOs::programDir() { return QCoreApplication::applicationDirPath(); }
+// The executable's folder does not change while it runs; working it out from the file path each
+// time was most of building a 配置.ini path, ten times a second. Empty until the application exists.
+QString RealOs::programDir()
+{
+    const std::lock_guard lock(dirMutex_);
+    if (programDir_.isEmpty())
+        programDir_ = QCoreApplication::applicationDirPath();
+    return programDir_;
+}
 
 void RealOs::exitNow(int code) { ::_exit(code); }
 

@@ -1,7 +1,10 @@
 #pragma once
 #include "platform/os.h"
 
+#include <QString>
 #include <QtGlobal>
+
+#include <mutex>
 
 namespace platform {
 
@@ -27,6 +30,8 @@ public:
     bool runBatch(const QString& nativePath) override;
 
 private:
+    std::mutex dirMutex_;
+    QString programDir_;
     quint64 lastBusy_ = 0;
     quint64 lastTotal_ = 0;
 };

@@ -18,6 +18,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <array>
@@ -122,14 +123,17 @@ void expand(int index)
     }
 }
 
-// Tick of 时钟8: the current panel's search button is the one Enter clicks.
-void markDefaultButton()
+using SearchButtons = std::array<QPointer<QPushButton>, kPanels.size()>;
+
+// Tick of 时钟8: the current panel's search button is the one Enter clicks. The buttons are found
+// once: the tick runs nine times a second, and looking them up by name was most of its cost.
+void markDefaultButton(const SearchButtons& buttons)
 {
     const int current = config::当前面板;
     if (current < 0 || current >= int(kPanels.size()))
         return;
     for (const Panel& p : kPanels)
-        if (auto* b = platform::control<QPushButton>(p.button.toString()))
+        if (QPushButton* b = buttons[p.index])
             b->setDefault(p.index == current);
 }
 
@@ -207,7 +211,10 @@ void install(QWidget* mainWindow)
         QObject::connect(timer, &platform::Timer::tick, timer, [index] { expand(index); });
     }
     auto* defaultTimer = new platform::Timer(u"时钟8"_s, 110, mainWindow);
-    QObject::connect(defaultTimer, &platform::Timer::tick, defaultTimer, &markDefaultButton);
+    SearchButtons buttons;
+    for (const Panel& p : kPanels)
+        buttons[p.index] = client->findChild<QPushButton*>(p.button.toString());
+    QObject::connect(defaultTimer, &platform::Timer::tick, defaultTimer, [buttons] { markDefaultButton(buttons); });
 
     connectPanelContents(mainWindow, keyword);
     platform::installDefaultButtons(mainWindow);

@@ -1,12 +1,11 @@
 #pragma once
 #include <QList>
+#include <QStaticText>
 #include <QWidget>
-
-class QLabel;
 
 namespace platform {
 
-// A status bar of parts with fixed widths in pixels; the last part takes what is left.
+// A status bar of sunken parts with fixed widths in pixels; the last part takes what is left.
 class StatusBar : public QWidget {
     Q_OBJECT
 public:
@@ -15,15 +14,23 @@ public:
     void setPartText(int part, const QString& text);
     QString partText(int part) const;
     int partCount() const { return int(parts_.size()); }
+    // Where a part stands in the bar, frame included.
+    QRect partRect(int part) const;
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    void placeParts();
+    struct Part {
+        int width = 0;
+        QString text;
+        // The texts shown last, laid out: the load and memory figures come back often.
+        QList<QStaticText> recent;
+    };
+    const QStaticText& laidOut(Part& part);
 
-    QList<int> widths_;
-    QList<QLabel*> parts_;
+    QList<Part> parts_;
 };
 
 } // namespace platform

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -106,12 +107,49 @@ private slots:
         bar.setPartText(1, u"CPU使用:3%"_s);
         bar.setPartText(7, u"ignored"_s);
         QCOMPARE(bar.partText(1), u"CPU使用:3%"_s);
-        QCOMPARE(bar.findChild<QWidget*>(u"part0"_s)->width(), 100);
-        QCOMPARE(bar.findChild<QWidget*>(u"part1"_s)->width(), 90);
+        QCOMPARE(bar.partRect(0), QRect(1, 1, 100, 20));
+        QCOMPARE(bar.partRect(1), QRect(103, 1, 90, 20));
         // The last part takes what is left, and follows a resize.
-        QCOMPARE(bar.findChild<QWidget*>(u"part2"_s)->geometry(), QRect(195, 1, 258, 20));
+        QCOMPARE(bar.partRect(2), QRect(195, 1, 258, 20));
         bar.resize(300, 30);
-        QCOMPARE(bar.findChild<QWidget*>(u"part2"_s)->geometry(), QRect(195, 1, 104, 28));
+        QCOMPARE(bar.partRect(2), QRect(195, 1, 104, 28));
+        QCOMPARE(bar.partRect(3), QRect());
+    }
+
+    // The bar draws its parts itself; they must look exactly like sunken framed labels, also for
+    // texts that come back and after a font change.
+    void statusBarDrawsAsFramedLabels()
+    {
+        const QStringList texts = {u"可用内存:2048MB"_s, u"CPU占用: 7%"_s,
+                                   u" 系统时间：（2026年12月30日23时05分09秒）"_s};
+        platform::StatusBar bar({100, 90, 310});
+        bar.resize(454, 22);
+        QWidget reference;
+        reference.resize(bar.size());
+        QList<QLabel*> labels;
+        for (int i = 0; i < 3; ++i) {
+            auto* label = new QLabel(&reference);
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            label->setGeometry(bar.partRect(i));
+            labels << label;
+        }
+        const auto same = [&] { return bar.grab().toImage() == reference.grab().toImage(); };
+        for (const QString& cpu : {u"CPU占用: 9%"_s, texts[1], u"CPU占用: 9%"_s}) {
+            bar.setPartText(1, cpu);
+            labels[1]->setText(cpu);
+            QVERIFY(same());
+        }
+        for (int i = 0; i < 3; ++i) {
+            bar.setPartText(i, texts[i]);
+            labels[i]->setText(texts[i]);
+        }
+        QVERIFY(same());
+        QFont font = bar.font();
+        font.setPixelSize(17);
+        bar.setFont(font);
+        reference.setFont(font);
+        QVERIFY(same());
     }
 
     // Look-ups are remembered, but never past a rename, a move to another window or a delete.
