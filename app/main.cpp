@@ -24,6 +24,9 @@ int main(int argc, char* argv[])
     // configuration per process, shared by every thread.
     std::thread([] { FcInit(); }).detach();
 
+    // The window's menu bar only holds the tray menu and stays hidden: it must never move into a
+    // desktop's global menu, and asking the session bus for one cost milliseconds at start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // The program keeps running with only the tray icon when the window is hidden.
     app.setQuitOnLastWindowClosed(false);

@@ -10,6 +10,9 @@ import time
 
 BUILD = os.path.abspath(sys.argv[1])
 ROUNDS = int(os.environ.get("BENCH_ROUNDS", "5"))
+# Start times are short and noisy: besides one per round, each program is started this many more
+# times, in alternation, and closed once its window shows.
+START_ROUNDS = int(os.environ.get("BENCH_START_ROUNDS", "15"))
 REST_SECONDS = float(os.environ.get("BENCH_REST_SECONDS", "20"))
 XPROBE = os.path.join(BUILD, "bench", "xprobe")
 LAUNCHER = os.path.join(BUILD, "bin", "Kestrune网络搜索引擎TolvaneV2.1")
@@ -57,12 +60,24 @@ class Program:
     def cleanup(self):
         pass
 
-    def run_once(self):
-        self.prepare()
+    def started(self):
+        """Starts the program; returns its pid once its window shows, the time kept."""
         out = subprocess.run([XPROBE, "map", *self.command()], env=self.env, capture_output=True,
                              text=True, timeout=60).stdout.split("\n")
         self.start_ms.append(float(out[0]))
-        pid = int(out[1].split()[1])
+        return int(out[1].split()[1])
+
+    def start_once(self):
+        self.prepare()
+        pid = self.started()
+        time.sleep(0.3)
+        subprocess.run(["kill", "-9", str(pid)])
+        time.sleep(0.3)
+        self.cleanup()
+
+    def run_once(self):
+        self.prepare()
+        pid = self.started()
         try:
             time.sleep(3)
             self.rss.append(rss_mib(pid))
@@ -147,6 +162,9 @@ def main():
             for p in order:
                 p.run_once()
             print(f"round {r + 1}/{ROUNDS} done", file=sys.stderr)
+        for r in range(START_ROUNDS):
+            for p in programs[r % 3:] + programs[:r % 3]:
+                p.start_once()
     finally:
         xvfb.terminate()
 
@@ -154,6 +172,8 @@ def main():
     print(f"{'':20} {'start ms':>10} {'RSS MiB':>10} {'CPU % rest':>11}")
     for p in programs:
         print(f"{p.name:20} {med(p.start_ms):10.1f} {med(p.rss):10.1f} {med(p.cpu):11.2f}")
+    for p in programs:
+        print(f"{p.name + ' starts':20} " + " ".join(f"{v:.0f}" for v in sorted(p.start_ms)))
     print(f"launcher Enter to browser: {med(ours.enter_ms):.1f} ms (median of {len(ours.enter_ms)})")
     checks = [
         ("start <= 1.2 x minimal", med(ours.start_ms) / med(mini.start_ms), 1.2),

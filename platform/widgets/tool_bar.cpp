@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QToolButton>
 
 namespace platform {
@@ -14,6 +15,25 @@ ToolBar::ToolBar(QWidget* parent)
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(2);
     layout_->addStretch(1);
+    // Measuring the captions is the window's first text work (fonts load, shaping starts): the
+    // buttons are placed once the window is on the screen, just before its first paint, so that
+    // work does not hold the window back.
+    layout_->setEnabled(false);
+}
+
+void ToolBar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!layout_->isEnabled())
+        QMetaObject::invokeMethod(this, &ToolBar::placeButtons, Qt::QueuedConnection);
+}
+
+void ToolBar::placeButtons()
+{
+    if (layout_->isEnabled())
+        return;
+    layout_->setEnabled(true);
+    layout_->activate();
 }
 
 int ToolBar::addButton(const QString& caption)

@@ -24,8 +24,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void placeButtons();
+
     QHBoxLayout* layout_;
     int count_ = 0;
 };
