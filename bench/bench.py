@@ -67,13 +67,16 @@ class Program:
         self.start_ms.append(float(out[0]))
         return int(out[1].split()[1])
 
+    def stop(self, pid):
+        subprocess.run(["kill", "-9", str(pid)])
+        time.sleep(0.3)
+        self.cleanup()
+
     def start_once(self):
         self.prepare()
         pid = self.started()
         time.sleep(0.3)
-        subprocess.run(["kill", "-9", str(pid)])
-        time.sleep(0.3)
-        self.cleanup()
+        self.stop(pid)
 
     def run_once(self):
         self.prepare()
@@ -86,9 +89,7 @@ class Program:
             self.cpu.append((cpu_ticks(pid) - c0) / TICK / (time.monotonic() - t0) * 100)
             self.after_start(pid)
         finally:
-            subprocess.run(["kill", "-9", str(pid)])
-            time.sleep(0.3)
-            self.cleanup()
+            self.stop(pid)
 
 
 class Minimal(Program):
@@ -157,13 +158,15 @@ def main():
     launcher.base_env = env
     programs = [Minimal("minimal Qt window", env), launcher, Rofi("rofi", env)]
     try:
+        def in_turn(r):
+            return programs[r % 3:] + programs[:r % 3]
+
         for r in range(ROUNDS):
-            order = programs[r % 3:] + programs[:r % 3]
-            for p in order:
+            for p in in_turn(r):
                 p.run_once()
             print(f"round {r + 1}/{ROUNDS} done", file=sys.stderr)
         for r in range(START_ROUNDS):
-            for p in programs[r % 3:] + programs[:r % 3]:
+            for p in in_turn(r):
                 p.start_once()
     finally:
         xvfb.terminate()
