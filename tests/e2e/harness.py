@@ -16,28 +16,27 @@ TITLE = "Kestrune网络搜索TolvainV2.1版"
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def _free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock"):
-            return n
-    raise RuntimeError("no free X display")
-
-
 class Display:
     """An Xvfb server with a tray host, shared by the tests of one file."""
 
     def __init__(self, width=1280, height=800, tray=True):
-        self.number = _free_display()
-        self.name = f":{self.number}"
         self.procs = []
+        # Xvfb picks a free display itself and writes its number once it accepts clients, so two
+        # test files (or two whole runs) never end up on one server.
+        read_fd, write_fd = os.pipe()
         self.procs.append(subprocess.Popen(
-            ["Xvfb", self.name, "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        deadline = time.time() + 10
-        while not os.path.exists(f"/tmp/.X11-unix/X{self.number}"):
-            if time.time() > deadline:
-                raise RuntimeError("Xvfb did not start")
-            time.sleep(0.05)
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_fd,)))
+        os.close(write_fd)
+        number = b""
+        with os.fdopen(read_fd, "rb") as r:
+            while not number.endswith(b"\n"):
+                chunk = r.read(1)
+                if not chunk:
+                    raise RuntimeError("Xvfb did not start")
+                number += chunk
+        self.number = int(number)
+        self.name = f":{self.number}"
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
