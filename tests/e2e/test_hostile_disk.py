@@ -14,17 +14,9 @@ import time
 import unittest
 
 from harness import LauncherTest
+from test_shell import wait_for
 
 TICK = os.sysconf("SC_CLK_TCK")
-
-
-def wait_for(check, timeout=5.0, step=0.02):
-    deadline = time.time() + timeout
-    value = check()
-    while not value and time.time() < deadline:
-        time.sleep(step)
-        value = check()
-    return value
 
 
 def cpu_seconds(pid):
