@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -365,6 +367,41 @@ private slots:
         QVERIFY(out.endsWith(u"请按任意键继续. . . \n"_s));
         QVERIFY(!d.has(u"windows/temp/t.txt"_s));
         QCOMPARE(d.outsideState(), before);
+    }
+
+    // The batch file is read like everything on the drive: a link at it or on the way to it, or a
+    // thing that is no file, is not read, and nothing of what it leads to runs.
+    void theBatchItselfIsReadBeneathTheRoot_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("the batch is a link out") << 0;
+        QTest::newRow("its folder is a link out") << 1;
+        QTest::newRow("a FIFO") << 2;
+        QTest::newRow("a folder") << 3;
+    }
+    void theBatchItselfIsReadBeneathTheRoot()
+    {
+        QFETCH(int, kind);
+        Drive d;
+        d.file(u"keep.tmp"_s);
+        const QString bat = d.root() + u"/windows/system32/t.bat"_s;
+        Drive::put(d.outside() + u"/t.bat"_s, "del /f /q c:\\keep.tmp\r\n");
+        d.dir(u"windows/system32"_s);
+        if (kind == 0)
+            d.link(u"windows/system32/t.bat"_s, d.outside() + u"/t.bat"_s);
+        if (kind == 1) {
+            QVERIFY(QDir(d.root() + u"/windows/system32"_s).removeRecursively());
+            d.link(u"windows/system32"_s, d.outside());
+        }
+        if (kind == 2)
+            QCOMPARE(::mkfifo(QFile::encodeName(bat).constData(), 0600), 0);
+        if (kind == 3)
+            d.dir(u"windows/system32/t.bat"_s);
+        Run run;
+        batch::Interpreter interpreter(d.root(), u"tester"_s, run.console());
+        QVERIFY(!interpreter.runFile(bat));
+        QCOMPARE(run.output, u"系统找不到指定的文件。\n"_s);
+        QVERIFY(d.has(u"keep.tmp"_s));
     }
 
     void theProgramReportsAMissingFile()
