@@ -134,15 +134,27 @@ bool Beneath::removeAt(int dirFd, const QByteArray& name, bool folder, int* erro
     return true;
 }
 
+QList<QByteArray> Beneath::encoded(const QStringList& parts)
+{
+    QList<QByteArray> out;
+    for (const QString& part : parts)
+        out << QFile::encodeName(part);
+    return out;
+}
+
 UniqueFd Beneath::openFolder(const QStringList& parts, bool create, int* error) const
+{
+    return openFolder(encoded(parts), create, error);
+}
+
+UniqueFd Beneath::openFolder(const QList<QByteArray>& parts, bool create, int* error) const
 {
     if (!root_) {
         setError(error, EBADF);
         return {};
     }
     UniqueFd current(::fcntl(root_.get(), F_DUPFD_CLOEXEC, 0));
-    for (const QString& part : parts) {
-        const QByteArray name = QFile::encodeName(part);
+    for (const QByteArray& name : parts) {
         if (create && isStep(name))
             ::mkdirat(current.get(), name.constData(), 0777); // EEXIST is the usual answer
         UniqueFd next = openFolderAt(current.get(), name, error);
@@ -154,7 +166,7 @@ UniqueFd Beneath::openFolder(const QStringList& parts, bool create, int* error) 
     return current;
 }
 
-bool Beneath::stillAt(int fd, const QStringList& parts) const
+bool Beneath::stillAt(int fd, const QList<QByteArray>& parts) const
 {
     const UniqueFd again = openFolder(parts, false);
     struct stat a, b;

@@ -65,9 +65,12 @@ public:
 
     // The folder below the root at `parts`, step by step; with `create` missing steps are made.
     UniqueFd openFolder(const QStringList& parts, bool create, int* error = nullptr) const;
+    // The same for names as the disk holds them.
+    UniqueFd openFolder(const QList<QByteArray>& parts, bool create, int* error = nullptr) const;
     // True while the folder open at fd is still the one that `parts` reach from the root: a folder
     // moved off the root while it was worked in is left alone.
-    bool stillAt(int fd, const QStringList& parts) const;
+    bool stillAt(int fd, const QList<QByteArray>& parts) const;
+    static QList<QByteArray> encoded(const QStringList& parts);
 
     ReadStatus readFile(const QStringList& parts, qint64 limit, QByteArray* out) const;
     // Makes missing folders, writes the bytes to a new file in the last folder and renames it over

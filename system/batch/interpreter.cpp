@@ -406,7 +406,7 @@ std::optional<Interpreter::Folder> Interpreter::descend(const Folder& parent, co
     platform::UniqueFd fd = platform::Beneath::openFolderAt(parent.fd.get(), entry.raw, error);
     if (!fd)
         return std::nullopt;
-    return Folder{std::move(fd), parent.parts + QStringList{entry.name}, joinShown(parent.shown, entry.name)};
+    return Folder{std::move(fd), parent.parts + QList<QByteArray>{entry.raw}, joinShown(parent.shown, entry.name)};
 }
 
 bool Interpreter::removeEntry(const Folder& folder, const QByteArray& raw, bool isFolder)
@@ -448,7 +448,7 @@ void Interpreter::del(const QStringList& names, bool force, bool recurse)
         platform::UniqueFd fd = openNamed(dirParts, kNoPath, dirShown);
         if (!fd)
             continue;
-        if (!deleteMatches(Folder{std::move(fd), dirParts, dirShown}, pattern, recurse, force))
+        if (!deleteMatches(Folder{std::move(fd), platform::Beneath::encoded(dirParts), dirShown}, pattern, recurse, force))
             line(u"找不到 "_s + t.shown);
     }
 }
@@ -534,7 +534,8 @@ void Interpreter::rd(const QStringList& names, bool recurse)
             continue;
         }
         entry.mode = st->st_mode;
-        const Folder parent{std::move(parentFd), parentParts, u"C:\\"_s + parentParts.join(u'\\')};
+        const Folder parent{std::move(parentFd), platform::Beneath::encoded(parentParts),
+                            u"C:\\"_s + parentParts.join(u'\\')};
         if (!recurse) {
             step();
             if (!removeEntry(parent, entry.raw, true)) {
@@ -595,7 +596,7 @@ void Interpreter::md(const QStringList& names)
             continue;
         }
         step();
-        platform::UniqueFd current = drive_.openFolder({}, false);
+        platform::UniqueFd current = drive_.openFolder(QList<QByteArray>{}, false);
         bool refused = !current;
         for (qsizetype i = 0; i < t.parts.size() && !refused; ++i) {
             const QByteArray raw = QFile::encodeName(t.parts[i]);

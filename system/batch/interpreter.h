@@ -55,7 +55,7 @@ private:
     // A folder being worked in: its descriptor and where it lies below the root.
     struct Folder {
         platform::UniqueFd fd;
-        QStringList parts;
+        QList<QByteArray> parts; // as the disk holds the names
         QString shown;
     };
 

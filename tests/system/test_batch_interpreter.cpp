@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -310,6 +312,28 @@ private slots:
         // Without /f a read-only file stays.
         QVERIFY(d.has(u"locked.log"_s));
         QCOMPARE(run.output, u"C:\\locked.log\n拒绝访问。\n"_s);
+    }
+
+    // Names that are not UTF-8 are deleted by the bytes the disk holds, in folders of such names too.
+    void namesThatAreNotUtf8()
+    {
+        Drive d;
+        const QByteArray root = QFile::encodeName(d.root());
+        QVERIFY(::mkdir(root + "/dir\xff", 0700) == 0);
+        for (const QByteArray& name : {QByteArray("/\xfe.tmp"), QByteArray("/dir\xff/in\xfd.tmp")}) {
+            const int fd = ::open(root + name, O_CREAT | O_WRONLY, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        Run run;
+        batch::Interpreter interpreter(d.root(), u"tester"_s, run.console());
+        interpreter.runLine(u"@echo off"_s);
+        interpreter.runLine(u"del /f /s /q c:\\*.tmp"_s);
+        struct stat st;
+        QVERIFY(::lstat(root + "/\xfe.tmp", &st) != 0);
+        QVERIFY(::lstat(root + "/dir\xff/in\xfd.tmp", &st) != 0);
+        QVERIFY2(!run.output.contains(u"拒绝访问"_s), qPrintable(run.output));
+        QCOMPARE(run.output.count(u"删除文件 - "_s), 2);
     }
 
     void wildcards_data()
