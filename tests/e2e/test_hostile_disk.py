@@ -13,6 +13,7 @@ import threading
 import time
 import unittest
 
+import test_settings
 from harness import LauncherTest
 from test_shell import wait_for
 
@@ -166,6 +167,69 @@ class RewrittenToolkit(LauncherTest):
             self.assertFalse(os.path.exists(mark), f"foreign code ran after {delay_us} µs")
         with open(dll, "rb") as f:
             self.assertEqual(f.read(), foreign)  # the file was left as the attacker made it
+
+
+class PlantedBatchLink(LauncherTest):
+    """The junk clean-up on a drive where links were planted: what they lead to stays as it was."""
+    windows_titled = test_settings.Settings.windows_titled
+    wait_titled = test_settings.Settings.wait_titled
+    wait_gone = test_settings.Settings.wait_gone
+    open_settings = test_settings.Settings.open_settings
+    click = test_settings.Settings.click
+    dismiss_message = test_settings.Settings.dismiss_message
+    close_settings = test_settings.Settings.close_settings
+    drive = test_settings.Settings.drive
+
+    def run_junk_cleanup(self, plant, runs=True):
+        l = self.launcher()
+        c = self.drive(l)
+        outside = os.path.join(l.root, "outside")
+        os.makedirs(os.path.join(c, "windows"))
+        os.makedirs(outside)
+        for name, text in (("file.txt", "precious"), ("清理垃圾.bat", "del /f /q c:\\keep.tmp\r\n")):
+            with open(os.path.join(outside, name), "w") as f:
+                f.write(text)
+        with open(os.path.join(c, "keep.tmp"), "w") as f:
+            f.write("x")
+        plant(c, outside)
+        before = {n: open(os.path.join(outside, n), "rb").read() for n in os.listdir(outside)}
+        l.start()
+        window = self.open_settings(l)
+        self.click(l, window, test_settings.JUNK)
+        self.dismiss_message(l)
+        if runs:
+            console = self.wait_titled(l, test_settings.CONSOLE_TITLE, pid=False)
+            time.sleep(1)
+            self.display.screenshot(os.path.join(tempfile.gettempdir(), "hostile-disk-console.png"))
+            self.display.xdotool("windowactivate", "--sync", console, check=False)
+            time.sleep(0.3)
+            self.display.xdotool("key", "space")
+        else:
+            # The interpreter finds no batch to read beneath the drive and its console ends at once.
+            time.sleep(2)
+        self.wait_gone(l, test_settings.CONSOLE_TITLE, pid=False)
+        self.assertEqual({n: open(os.path.join(outside, n), "rb").read() for n in os.listdir(outside)}, before)
+        self.close_settings(l, window)
+        self.assertEqual(l.close_window(), 0)
+        return c
+
+    def test_batch_planted_as_a_link_is_replaced_not_written_through(self):
+        def plant(c, outside):
+            os.makedirs(os.path.join(c, "windows/system32"))
+            os.symlink(os.path.join(outside, "file.txt"), os.path.join(c, "windows/system32/清理垃圾.bat"))
+        c = self.run_junk_cleanup(plant)
+        batch = os.path.join(c, "windows/system32/清理垃圾.bat")
+        self.assertFalse(os.path.islink(batch))
+        with open(batch, "rb") as f:
+            self.assertEqual(f.read(), "".join(line + "\r\n" for line in test_settings.BATCH_LINES).encode("gbk"))
+        self.assertFalse(os.path.exists(os.path.join(c, "keep.tmp")))  # the real batch ran
+
+    def test_system_folder_planted_as_a_link_gets_no_batch_and_runs_nothing_from_there(self):
+        def plant(c, outside):
+            os.symlink(outside, os.path.join(c, "windows/system32"))
+        c = self.run_junk_cleanup(plant, runs=False)
+        self.assertTrue(os.path.exists(os.path.join(c, "keep.tmp")))
+        self.assertTrue(os.path.islink(os.path.join(c, "windows/system32")))
 
 
 class BigConfig(LauncherTest):
