@@ -226,10 +226,6 @@ namespace {
 // file of 100 MB works. A larger one reads as empty and is not written over.
 constexpr qint64 kSizeLimit = qint64(256) << 20;
 
-// File times are coarse (a clock tick; two seconds on FAT), so a change right after a read can
-// leave every time as it was. Bytes are reused only once the file had been quiet that long before
-// they were read: any later change then moves the status-change time.
-constexpr qint64 kQuietNs = 2'000'000'000;
 
 qint64 nowNs()
 {
@@ -274,8 +270,12 @@ platform::ReadStatus currentText(const QString& path, std::shared_ptr<Snapshot>*
     status = platform::readRegularFile(path, kSizeLimit, platform::Links::Follow, &fresh->bytes, &fresh->stamp);
     if (status != platform::ReadStatus::Ok)
         return status;
+    // File times are coarse, so a change right after a read can leave every time as it was. Bytes
+    // are reused only when the file had been quiet for longer than that tick before they were read:
+    // any later change then moves the status-change time.
     const bool quiet = fresh->stamp
-                    && fresh->stamp->ctimeSec * 1'000'000'000 + fresh->stamp->ctimeNsec < started - kQuietNs;
+                    && fresh->stamp->ctimeSec * 1'000'000'000 + fresh->stamp->ctimeNsec
+                           < started - platform::timeStampSlackNs(path);
     if (!quiet)
         fresh->stamp.reset();
     {

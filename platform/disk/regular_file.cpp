@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -103,6 +104,19 @@ std::optional<FileStamp> regularFileStamp(const QString& path, ReadStatus* statu
     if (status)
         *status = ReadStatus::Ok;
     return stampOf(st);
+}
+
+qint64 timeStampSlackNs(const QString& path)
+{
+    // ext2/3/4, tmpfs, btrfs, xfs, f2fs, zfs, overlay (over one of those).
+    static const unsigned long local[] = {0xEF53, 0x01021994, 0x9123683E, 0x58465342,
+                                          0xF2F52010, 0x2FC12FC1, 0x794C7630};
+    struct statfs fs;
+    if (::statfs(QFile::encodeName(path).constData(), &fs) == 0)
+        for (const unsigned long type : local)
+            if ((unsigned long)(fs.f_type) == type)
+                return 50'000'000;
+    return 2'000'000'000;
 }
 
 } // namespace platform

@@ -43,4 +43,10 @@ ReadStatus readRegularFileAt(int dirFd, const QByteArray& name, qint64 limit, QB
 // regular file. Opens nothing.
 std::optional<FileStamp> regularFileStamp(const QString& path, ReadStatus* status = nullptr);
 
+// How long after one change a second change may leave the file's times as they were: the tick of the
+// clock that stamps them. Local disk and memory file systems take the kernel's coarse clock (a few
+// milliseconds); FAT keeps two seconds and network ones take the server's clock, so every other
+// kind gets two seconds.
+qint64 timeStampSlackNs(const QString& path);
+
 } // namespace platform

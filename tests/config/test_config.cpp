@@ -1,4 +1,5 @@
 #include "config/config_file.h"
+#include "platform/disk/regular_file.h"
 #include "platform/recording_os.h"
 
 #include <QDir>
@@ -95,7 +96,7 @@ private slots:
         put(quiet_[1] + u"/配置.ini"_s, "[long]\r\nv=" + QByteArray(1 << 20, 'x') + "\r\n[s]\r\nk=old-value\r\n");
         for (int i = 2; i < quiet_.size(); ++i)
             put(quiet_[i] + u"/配置.ini"_s, "[s]\r\nk=old-value\r\nother=1\r\n");
-        QTest::qSleep(2200);
+        QTest::qSleep(int(platform::timeStampSlackNs(quiet_[0]) / 1'000'000) + 200);
     }
 
     void init()
