@@ -120,6 +120,11 @@ QList<FolderEntry> Beneath::list(int dirFd)
     return out;
 }
 
+bool Beneath::makeFolderAt(int dirFd, const QByteArray& name)
+{
+    return isStep(name) && (::mkdirat(dirFd, name.constData(), 0777) == 0 || errno == EEXIST);
+}
+
 bool Beneath::removeAt(int dirFd, const QByteArray& name, bool folder, int* error)
 {
     if (!isStep(name)) {
@@ -155,8 +160,8 @@ UniqueFd Beneath::openFolder(const QList<QByteArray>& parts, bool create, int* e
     }
     UniqueFd current(::fcntl(root_.get(), F_DUPFD_CLOEXEC, 0));
     for (const QByteArray& name : parts) {
-        if (create && isStep(name))
-            ::mkdirat(current.get(), name.constData(), 0777); // EEXIST is the usual answer
+        if (create)
+            makeFolderAt(current.get(), name);
         UniqueFd next = openFolderAt(current.get(), name, error);
         if (!next)
             return {};

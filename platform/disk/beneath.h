@@ -58,6 +58,9 @@ public:
     static std::optional<struct stat> entryAt(int dirFd, const QByteArray& name);
     // The folder's entries sorted by name, without "." and "..".
     static QList<FolderEntry> list(int dirFd);
+    // Makes the folder `name` inside dirFd; true when it was made or a folder or anything else
+    // already stands there (what it is, openFolderAt tells).
+    static bool makeFolderAt(int dirFd, const QByteArray& name);
     // Removes the entry itself, a link included (never what it leads to).
     static bool removeAt(int dirFd, const QByteArray& name, bool folder, int* error = nullptr);
     // A name of one step: not empty, no "/", not "." or "..".

@@ -607,7 +607,7 @@ void Interpreter::md(const QStringList& names)
                 line(u"子目录或文件 "_s + name + u" 已经存在。"_s);
                 break;
             }
-            if (!st && ::mkdirat(current.get(), raw.constData(), 0777) != 0 && errno != EEXIST) {
+            if (!st && !platform::Beneath::makeFolderAt(current.get(), raw)) {
                 refused = true;
                 break;
             }
