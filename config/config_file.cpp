@@ -9,8 +9,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <chrono>
 #include <climits>
-#include <ctime>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -226,12 +226,11 @@ namespace {
 // file of 100 MB works. A larger one reads as empty and is not written over.
 constexpr qint64 kSizeLimit = qint64(256) << 20;
 
-
+// The wall clock, which file times follow.
 qint64 nowNs()
 {
-    timespec ts{};
-    ::clock_gettime(CLOCK_REALTIME, &ts);
-    return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 // The bytes last read, while the file's stamp says they are still its content, and the values
