@@ -1,5 +1,6 @@
 """Start time, resident memory and CPU at rest of the launcher, a minimal Qt window and rofi, in
-alternating runs on one Xvfb, plus the launcher's Enter-to-browser time. Prints medians and ratios."""
+alternating runs on one Xvfb, plus the launcher's Enter-to-browser time, and the launcher's memory
+and CPU at rest with a 配置.ini of 100 MB. Prints medians and ratios."""
 import os
 import shutil
 import statistics
@@ -142,6 +143,19 @@ class Launcher(Program):
         shutil.rmtree(self.root, ignore_errors=True)
 
 
+class BigConfigLauncher(Launcher):
+    """The launcher with a 100 MB 配置.ini: its own settings first, then a section of junk lines."""
+
+    def prepare(self):
+        super().prepare()
+        junk = b"".join(b"key%08d=%s\r\n" % (i, b"v" * 80) for i in range(1_100_000))
+        with open(os.path.join(self.folder, "配置.ini"), "wb") as f:
+            f.write("[靠边隐藏]\r\n是否靠边=1\r\n[junk]\r\n".encode("gbk") + junk)
+
+    def after_start(self, pid):
+        pass
+
+
 def med(values):
     return statistics.median(values) if values else float("nan")
 
@@ -156,13 +170,15 @@ def main():
     env.pop("WAYLAND_DISPLAY", None)
     launcher = Launcher("launcher", env)
     launcher.base_env = env
+    big = BigConfigLauncher("launcher, 100 MB ini", env)
+    big.base_env = env
     programs = [Minimal("minimal Qt window", env), launcher, Rofi("rofi", env)]
     try:
-        def in_turn(r):
-            return programs[r % 3:] + programs[:r % 3]
+        def in_turn(r, some=programs):
+            return some[r % len(some):] + some[:r % len(some)]
 
         for r in range(ROUNDS):
-            for p in in_turn(r):
+            for p in in_turn(r, programs + [big]):
                 p.run_once()
             print(f"round {r + 1}/{ROUNDS} done", file=sys.stderr)
         for r in range(START_ROUNDS):
@@ -173,7 +189,7 @@ def main():
 
     mini, ours, rofi = programs
     print(f"{'':20} {'start ms':>10} {'RSS MiB':>10} {'CPU % rest':>11}")
-    for p in programs:
+    for p in programs + [big]:
         print(f"{p.name:20} {med(p.start_ms):10.1f} {med(p.rss):10.1f} {med(p.cpu):11.2f}")
     for p in programs:
         print(f"{p.name + ' starts':20} " + " ".join(f"{v:.0f}" for v in sorted(p.start_ms)))
@@ -184,9 +200,10 @@ def main():
         ("memory <= 1.3 x minimal", med(ours.rss) / med(mini.rss), 1.3),
         ("CPU at rest <= 0.3 %", med(ours.cpu), 0.3),
         ("Enter to browser <= 10 ms", med(ours.enter_ms), 10.0),
+        ("CPU at rest, 100 MB ini <= 1 %", med(big.cpu), 1.0),
     ]
     for name, value, limit in checks:
-        print(f"{name:28} {value:8.2f}  {'ok' if value <= limit else 'MISSED'}")
+        print(f"{name:30} {value:8.2f}  {'ok' if value <= limit else 'MISSED'}")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #include "config/config_file.h"
 
-#include "platform/files.h"
+#include "platform/disk/regular_file.h"
 #include "platform/paths.h"
 
 #include <QFile>
@@ -9,8 +9,11 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <chrono>
 #include <climits>
+#include <memory>
 #include <mutex>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -27,7 +30,8 @@ std::mutex& fileMutex()
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-QByteArray trimBlanks(QByteArray s)
+// Views, not copies: a file of 100 MB is walked line by line without a byte copied.
+QByteArrayView trimBlanks(QByteArrayView s)
 {
     qsizetype b = 0;
     qsizetype e = s.size();
@@ -35,7 +39,7 @@ QByteArray trimBlanks(QByteArray s)
         ++b;
     while (e > b && (isBlank(s[e - 1]) || s[e - 1] == '\r'))
         --e;
-    return s.mid(b, e - b);
+    return s.sliced(b, e - b);
 }
 
 struct Line {
@@ -44,28 +48,28 @@ struct Line {
 };
 
 // A section line: "[name]" with optional blanks around; gives the name.
-bool sectionName(const QByteArray& line, QByteArray* name)
+bool sectionName(QByteArrayView line, QByteArrayView* name)
 {
-    const QByteArray t = trimBlanks(line);
+    const QByteArrayView t = trimBlanks(line);
     if (!t.startsWith('['))
         return false;
     const qsizetype close = t.indexOf(']');
     if (close < 0)
         return false;
-    *name = trimBlanks(t.mid(1, close - 1));
+    *name = trimBlanks(t.sliced(1, close - 1));
     return true;
 }
 
 // A key line: "key=value"; comments start with ';'.
-bool keyLine(const QByteArray& line, QByteArray* key, qsizetype* valueStart)
+bool keyLine(QByteArrayView line, QByteArrayView* key, qsizetype* valueStart)
 {
-    const QByteArray t = trimBlanks(line);
+    const QByteArrayView t = trimBlanks(line);
     if (t.startsWith(';') || t.startsWith('['))
         return false;
     const qsizetype eq = line.indexOf('=');
     if (eq < 0)
         return false;
-    *key = trimBlanks(line.left(eq));
+    *key = trimBlanks(line.first(eq));
     *valueStart = eq + 1;
     return true;
 }
@@ -80,7 +84,7 @@ struct Found {
 
 // Both the reader and the writer take the first section of that name and the first key in it, as
 // the Windows profile functions do, so a write changes exactly what a read then sees.
-Found locate(const QByteArray& text, const QByteArray& section, const QByteArray& key)
+Found locate(QByteArrayView text, QByteArrayView section, QByteArrayView key)
 {
     Found f;
     bool inSection = false;
@@ -89,8 +93,8 @@ Found locate(const QByteArray& text, const QByteArray& section, const QByteArray
         qsizetype nl = text.indexOf('\n', pos);
         if (nl < 0)
             nl = text.size();
-        const QByteArray line = text.mid(pos, nl - pos);
-        QByteArray name;
+        const QByteArrayView line = text.sliced(pos, nl - pos);
+        QByteArrayView name;
         if (sectionName(line, &name)) {
             if (inSection)
                 break;
@@ -100,7 +104,7 @@ Found locate(const QByteArray& text, const QByteArray& section, const QByteArray
                 f.insertAt = nl < text.size() ? nl + 1 : nl;
             }
         } else if (inSection) {
-            QByteArray k;
+            QByteArrayView k;
             qsizetype vs = 0;
             if (keyLine(line, &k, &vs) && k == key) {
                 f.key = true;
@@ -215,12 +219,97 @@ QByteArray writeValue(const QByteArray& text, const QByteArray& section, const Q
     return out;
 }
 
+namespace {
+
+// 配置.ini is read whole. The limit keeps a huge or endless file (a sparse file of a terabyte, one
+// that grows while it is read) from taking the memory; it lies well above any real file, and a
+// file of 100 MB works. A larger one reads as empty and is not written over.
+constexpr qint64 kSizeLimit = qint64(256) << 20;
+
+// The wall clock, which file times follow.
+qint64 nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// The bytes last read, while the file's stamp says they are still its content, and the values
+// already looked up in them.
+struct Snapshot {
+    QString path;
+    std::optional<platform::FileStamp> stamp; // none: not to be reused
+    QByteArray bytes;
+    std::mutex valuesMutex;
+    QHash<QByteArray, QByteArray> values; // section "\n" key -> value
+};
+
+std::mutex snapshotMutex;
+std::shared_ptr<Snapshot> lastSnapshot; // guarded by snapshotMutex
+
+// The file's content as it is now: the bytes kept from the last read when its device, inode,
+// size, modification and status-change times are all unchanged, else the file read anew.
+platform::ReadStatus currentText(const QString& path, std::shared_ptr<Snapshot>* out)
+{
+    platform::ReadStatus status = platform::ReadStatus::Missing;
+    // Links followed: a link named 配置.ini is a user's own arrangement. A FIFO, socket, device or
+    // folder is turned away here without being opened.
+    const std::optional<platform::FileStamp> now = platform::regularFileStamp(path, &status);
+    if (!now)
+        return status;
+    {
+        const std::lock_guard lock(snapshotMutex);
+        if (lastSnapshot && lastSnapshot->stamp == now && lastSnapshot->path == path) {
+            *out = lastSnapshot;
+            return platform::ReadStatus::Ok;
+        }
+    }
+    const qint64 started = nowNs();
+    auto fresh = std::make_shared<Snapshot>();
+    fresh->path = path;
+    status = platform::readRegularFile(path, kSizeLimit, platform::Links::Follow, &fresh->bytes, &fresh->stamp);
+    if (status != platform::ReadStatus::Ok)
+        return status;
+    // File times are coarse, so a change right after a read can leave every time as it was. Bytes
+    // are reused only when the file had been quiet for longer than that tick before they were read:
+    // any later change then moves the status-change time.
+    const bool quiet = fresh->stamp
+                    && fresh->stamp->ctimeSec * 1'000'000'000 + fresh->stamp->ctimeNsec
+                           < started - platform::timeStampSlackNs(path);
+    if (!quiet)
+        fresh->stamp.reset();
+    {
+        const std::lock_guard lock(snapshotMutex);
+        lastSnapshot = fresh;
+    }
+    *out = std::move(fresh);
+    return platform::ReadStatus::Ok;
+}
+
+QByteArray lookUp(Snapshot& s, const QByteArray& section, const QByteArray& key)
+{
+    if (!s.stamp)
+        return readValue(s.bytes, section, key);
+    const QByteArray name = section + '\n' + key;
+    {
+        const std::lock_guard lock(s.valuesMutex);
+        if (const auto it = s.values.constFind(name); it != s.values.cend())
+            return *it;
+    }
+    const QByteArray value = readValue(s.bytes, section, key);
+    const std::lock_guard lock(s.valuesMutex);
+    if (s.values.size() < 256)
+        s.values.insert(name, value);
+    return value;
+}
+
+} // namespace
+
 QString 读配置项(const QString& section, const QString& key)
 {
-    QByteArray text;
-    if (!platform::readWholeFile(configPath(), &text))
+    std::shared_ptr<Snapshot> text;
+    if (currentText(configPath(), &text) != platform::ReadStatus::Ok)
         return {};
-    return fromGbk(readValue(text, nameToGbk(section), nameToGbk(key)));
+    return fromGbk(lookUp(*text, nameToGbk(section), nameToGbk(key)));
 }
 
 void 写配置项(const QString& section, const QString& key, const QString& value)
@@ -228,14 +317,17 @@ void 写配置项(const QString& section, const QString& key, const QString& val
     const std::lock_guard<std::mutex> lock(fileMutex());
     const QString path = configPath();
     QByteArray text;
-    {
-        QFile file(path);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly))
-                return; // unreadable: writing now would drop every other key
-            text = file.readAll();
-        }
+    std::shared_ptr<Snapshot> current;
+    switch (currentText(path, &current)) {
+    case platform::ReadStatus::Ok:
+        text = current->bytes;
+        break;
+    case platform::ReadStatus::Missing:
+        break;
+    case platform::ReadStatus::Refused:
+        return; // unreadable, too large or no file at all: writing now would drop every other key
     }
+    current.reset();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly))
         return;

@@ -1,5 +1,11 @@
 #include "platform/files.h"
 
+#include "platform/disk/beneath.h"
+#include "platform/os.h"
+#include "platform/paths.h"
+
+#include <QDir>
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -14,24 +20,6 @@ namespace platform {
 
 namespace {
 constexpr char kDosAttrib[] = "user.DOSATTRIB";
-}
-
-bool readWholeFile(const QString& path, QByteArray* out)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char chunk[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        out->append(chunk, qsizetype(n));
-    }
-    ::close(fd);
-    return true;
 }
 
 bool fileExists(const QString& path)
@@ -52,16 +40,43 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+namespace {
+
+// The drive root may be new: on Windows c: is always there.
+Beneath openDrive()
+{
+    const QString root = os().driveRoot();
+    QDir().mkpath(root);
+    return Beneath(root);
+}
+
+} // namespace
+
+bool writeDriveFile(const QString& windowsPath, const QByteArray& bytes)
+{
+    const auto parts = driveParts(windowsPath);
+    return parts && openDrive().writeFile(*parts, bytes);
+}
+
+bool removeDriveFile(const QString& windowsPath)
+{
+    const auto parts = driveParts(windowsPath);
+    if (!parts)
+        return false;
+    const Beneath drive(os().driveRoot());
+    return drive.isOpen() ? drive.removeFile(*parts) : !fileExists(os().driveRoot());
+}
+
 bool setFileAttributes(const QString& path, quint32 attributes)
 {
     const QByteArray text = "0x" + QByteArray::number(attributes, 16);
-    return ::setxattr(QFile::encodeName(path).constData(), kDosAttrib, text.constData(), size_t(text.size()), 0) == 0;
+    return ::lsetxattr(QFile::encodeName(path).constData(), kDosAttrib, text.constData(), size_t(text.size()), 0) == 0;
 }
 
 std::optional<quint32> fileAttributes(const QString& path)
 {
     char buffer[64];
-    const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), kDosAttrib, buffer, sizeof buffer);
+    const ssize_t n = ::lgetxattr(QFile::encodeName(path).constData(), kDosAttrib, buffer, sizeof buffer);
     if (n <= 0)
         return std::nullopt;
     // Samba's older text form carries a trailing NUL; its binary forms are not read here.

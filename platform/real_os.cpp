@@ -1,6 +1,6 @@
 #include "platform/real_os.h"
 
-#include "platform/files.h"
+#include "platform/disk/regular_file.h"
 
 #include <dirent.h>
 
@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +27,32 @@ using namespace Qt::StringLiterals;
 namespace platform {
 
 namespace {
+
+// /proc files say they are empty and hold a few KiB; the limit only stops a runaway read.
+constexpr qint64 kProcLimit = 1 << 20;
+
+bool readProc(const QByteArray& path, QByteArray* out)
+{
+    return readRegularFile(QFile::decodeName(path), kProcLimit, Links::Refuse, out) == ReadStatus::Ok;
+}
+
+// The file name of a process's executable. The kernel marks one that was deleted or replaced since
+// (an update's "cp" then "mv -f") with " (deleted)"; it is still a copy of that file name, unless a
+// file of the marked name really exists and is the one running.
+QByteArray exeFileName(const QByteArray& procDir, QByteArray target)
+{
+    static const QByteArray mark = " (deleted)";
+    if (target.endsWith(mark)) {
+        struct stat running, named;
+        const bool real = ::stat((procDir + "/exe").constData(), &running) == 0
+                       && ::stat(target.constData(), &named) == 0 && running.st_dev == named.st_dev
+                       && running.st_ino == named.st_ino;
+        if (!real)
+            target.chop(mark.size());
+    }
+    return target.mid(target.lastIndexOf('/') + 1);
+}
+
 RealOs& realOs()
 {
     static RealOs real;
@@ -92,13 +119,12 @@ QList<ProcessInfo> RealOs::processes()
         const ssize_t n = ::readlink((dir + "/exe").constData(), target, sizeof target);
         if (n <= 0 || n == ssize_t(sizeof target))
             continue;
-        QByteArray name(target, n);
-        name = name.mid(name.lastIndexOf('/') + 1);
+        const QByteArray name = exeFileName(dir, QByteArray(target, n));
         ProcessInfo info;
         info.exeName = QFile::decodeName(name);
         info.pid = pid;
         QByteArray line;
-        if (name == ownName && readWholeFile(QFile::decodeName(dir + "/stat"), &line)) {
+        if (name == ownName && readProc(dir + "/stat", &line)) {
             // The command name may hold blanks and parentheses: fields count from the last ')'.
             const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
             info.startTicks = fields.value(19).toULongLong(); // field 22 of the whole line
@@ -128,7 +154,7 @@ void RealOs::exitNow(int code) { ::_exit(code); }
 qint64 RealOs::availableMemoryMB()
 {
     QByteArray text;
-    if (!readWholeFile(u"/proc/meminfo"_s, &text))
+    if (!readProc("/proc/meminfo", &text))
         return 0;
     const qsizetype at = text.indexOf("MemAvailable:");
     if (at < 0)
@@ -141,7 +167,7 @@ qint64 RealOs::availableMemoryMB()
 int RealOs::cpuLoadPercent()
 {
     QByteArray text;
-    if (!readWholeFile(u"/proc/stat"_s, &text))
+    if (!readProc("/proc/stat", &text))
         return 0;
     const qsizetype nl = text.indexOf('\n');
     const QList<QByteArray> fields = text.left(nl < 0 ? text.size() : nl).simplified().split(' ');

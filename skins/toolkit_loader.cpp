@@ -1,13 +1,13 @@
 #include "skins/toolkit_loader.h"
 
-#include <QDir>
+#include "platform/disk/beneath.h"
+#include "platform/disk/regular_file.h"
+
 #include <QFile>
-#include <QTemporaryFile>
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -18,6 +18,8 @@ int qInitResources_skin_toolkit();
 namespace skins {
 
 namespace {
+
+constexpr int kSeals = F_SEAL_SEAL | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE;
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -31,59 +33,45 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
-// Reads the whole file behind fd when it is a regular file of exactly `size` bytes.
-bool readsExactly(int fd, qsizetype size, QByteArray* out)
+// The bytes in a memory file that nobody, this process included, can change any more.
+platform::UniqueFd sealedCopy(const QByteArray& bytes)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != size)
-        return false;
-    out->resize(size);
+    platform::UniqueFd fd(::memfd_create("SkinH_EL.dll", MFD_CLOEXEC | MFD_ALLOW_SEALING));
+    if (!fd || !writeAll(fd.get(), bytes) || ::fcntl(fd.get(), F_ADD_SEALS, kSeals) != 0
+        || ::fcntl(fd.get(), F_GET_SEALS) != kSeals)
+        return {};
+    return fd;
+}
+
+// What the sealed file holds, read back from it: this, not what was put in, is compared.
+bool holdsExactly(int fd, const QByteArray& expected)
+{
+    QByteArray bytes(expected.size() + 1, '\0');
     qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, out->data() + done, size_t(size - done), off_t(done));
-        if (n <= 0)
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0)
             return false;
+        if (n == 0)
+            break;
         done += n;
     }
-    return true;
+    bytes.resize(done);
+    return bytes == expected;
 }
 
 // The descriptor stays open while the library is loaded: the loader knows a library by its name, and
 // a reused /proc/self/fd/N would hand back an earlier one.
-Toolkit loadFd(int fd, bool fromFile)
+Toolkit load(platform::UniqueFd fd, bool fromFile)
 {
     Toolkit t;
-    const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd);
+    const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd.get());
     t.handle = ::dlopen(name.constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!t.handle) {
-        ::close(fd);
+    if (!t.handle)
         return t;
-    }
     t.attach = reinterpret_cast<AttachRes>(::dlsym(t.handle, "SkinH_AttachRes"));
     t.fromFile = fromFile;
-    return t;
-}
-
-Toolkit loadOwnCopy(const QByteArray& own)
-{
-    const int fd = ::memfd_create("SkinH_EL.dll", MFD_CLOEXEC);
-    if (fd >= 0) {
-        if (writeAll(fd, own)) {
-            Toolkit t = loadFd(fd, false);
-            if (t.handle)
-                return t;
-        } else {
-            ::close(fd);
-        }
-    }
-    // No memory files here: a private copy that lives only until it is mapped.
-    QTemporaryFile copy(QDir::tempPath() + u"/kestrune-skin-XXXXXX.so"_s);
-    Toolkit t;
-    if (!copy.open() || copy.write(own) != own.size() || !copy.flush())
-        return t;
-    t.handle = ::dlopen(QFile::encodeName(copy.fileName()).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (t.handle)
-        t.attach = reinterpret_cast<AttachRes>(::dlsym(t.handle, "SkinH_AttachRes"));
+    t.sealedFd = fd.release();
     return t;
 }
 
@@ -97,24 +85,33 @@ QByteArray ownToolkit()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-Toolkit openToolkit(const QString& dllPath, const QByteArray& own)
+Toolkit openToolkit(const QString& dllPath, const QByteArray& own, const std::function<void()>& step)
 {
     if (own.isEmpty())
         return {};
-    // Non-blocking, so that a pipe of that name cannot hold the caller; the bytes are compared on
-    // the very descriptor that is then loaded, so the file cannot be swapped in between.
-    const int fd = ::open(QFile::encodeName(dllPath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd >= 0) {
-        QByteArray bytes;
-        if (readsExactly(fd, own.size(), &bytes) && bytes == own) {
-            Toolkit t = loadFd(fd, true);
+    const auto at = [&step] {
+        if (step)
+            step();
+    };
+    // Read once: a regular file, no link, no FIFO to hold the caller, at most one byte too many.
+    QByteArray bytes;
+    const bool read = platform::readRegularFile(dllPath, own.size(), platform::Links::Refuse, &bytes)
+                   == platform::ReadStatus::Ok;
+    at();
+    if (read && bytes.size() == own.size()) {
+        platform::UniqueFd copy = sealedCopy(bytes);
+        at();
+        if (copy && holdsExactly(copy.get(), own)) {
+            at();
+            Toolkit t = load(std::move(copy), true);
             if (t.handle)
                 return t;
-        } else {
-            ::close(fd);
         }
     }
-    return loadOwnCopy(own);
+    platform::UniqueFd copy = sealedCopy(own);
+    if (!copy || !holdsExactly(copy.get(), own))
+        return {};
+    return load(std::move(copy), false);
 }
 
 } // namespace skins

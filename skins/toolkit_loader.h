@@ -1,8 +1,12 @@
 #pragma once
-// Loading the skinning toolkit: the file beside the program when it is our own toolkit, else our
-// own copy from memory, so that a foreign or stale SkinH_EL.dll never runs.
+// Loading the skinning toolkit. Only bytes that were checked ever run: the file's bytes are copied
+// once into a sealed memory file, the copy is compared with the program's own toolkit and that
+// very copy is loaded; when it differs, a sealed copy of the program's own bytes is. Nothing
+// written to SkinH_EL.dll afterwards can reach the running program.
 #include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 namespace skins {
 
@@ -12,15 +16,19 @@ using AttachRes = int (*)(const unsigned char* data, int size, const char* passw
 struct Toolkit {
     void* handle = nullptr;
     AttachRes attach = nullptr;
-    // True when the file at the path was loaded, false when our own copy was.
+    // True when the copy of the file was loaded, false when the program's own bytes were.
     bool fromFile = false;
+    // The sealed memory file that was loaded; it stays open while the library is.
+    int sealedFd = -1;
 };
 
 // The toolkit's bytes that the program carries.
 QByteArray ownToolkit();
 
-// Loads the file at dllPath only when it holds exactly `own`; otherwise loads `own` from memory and
-// leaves the file alone. Each call loads anew; callers keep the result for the process.
-Toolkit openToolkit(const QString& dllPath, const QByteArray& own);
+// Loads the copy of the file at dllPath when it holds exactly `own`, else a copy of `own`; the file
+// is left alone. Each call loads anew; callers keep the result for the process. `step`, when
+// given, runs between the steps (opened, copied, sealed, checked), for tests that change the file
+// at those moments.
+Toolkit openToolkit(const QString& dllPath, const QByteArray& own, const std::function<void()>& step = {});
 
 } // namespace skins

@@ -4,9 +4,6 @@
 #include "platform/paths.h"
 #include "system/system.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 using namespace Qt::StringLiterals;
@@ -54,22 +51,19 @@ void cleanJunk()
 {
     platform::Os& os = platform::os();
     os.messageBox(u"如需要更加深度的优化，请使用专业的优化软件！"_s, platform::kIconInformation, kTitle);
-    const QString path = platform::nativePath(batchPath());
-    // On Windows the system folder is always there; the drive that stands in for c: may be new.
-    QDir().mkpath(QFileInfo(path).path());
-    platform::writeFile(path, cleanupBatch());
-    os.runBatch(path);
+    // Beneath the drive root and never through a link. The interpreter reads it the same way, so
+    // where the write is refused (a folder on the way is a link) it runs nothing from elsewhere.
+    platform::writeDriveFile(batchPath(), cleanupBatch());
+    os.runBatch(platform::nativePath(batchPath()));
 }
 
 void cleanResidue()
 {
     QStringList left;
     for (const QString& windowsPath : {residuePath(), batchPath()}) {
-        const QString path = platform::nativePath(windowsPath);
-        QFile::remove(path);
-        // A file that was never there counts as removed.
-        if (platform::fileExists(path))
-            left << path;
+        // A file that was never there counts as removed; a link on the way leaves it unreached.
+        if (!platform::removeDriveFile(windowsPath))
+            left << platform::nativePath(windowsPath);
     }
     platform::Os& os = platform::os();
     if (left.isEmpty())

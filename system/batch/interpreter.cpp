@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -21,13 +23,6 @@ const QString kSyntax = u"文件名、目录名或卷标语法不正确。"_s;
 const QString kBadCommand = u"命令语法不正确。"_s;
 const QString kNotDir = u"目录名称无效。"_s;
 const QString kNotEmpty = u"目录不是空的。"_s;
-
-// True when anything stands at the path, a link that leads nowhere included.
-bool lexists(const QString& path)
-{
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-}
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -140,9 +135,13 @@ bool wildcardMatch(const QString& pattern, const QString& name)
 }
 
 Interpreter::Interpreter(const QString& driveRoot, const QString& userName, Console console)
-    : root_(QFileInfo(driveRoot).canonicalFilePath())
+    : drive_(driveRoot)
     , console_(std::move(console))
 {
+    rootPaths_ << QDir::cleanPath(QDir::current().absoluteFilePath(driveRoot));
+    const QString canonical = QFileInfo(driveRoot).canonicalFilePath();
+    if (!canonical.isEmpty() && canonical != rootPaths_.first())
+        rootPaths_ << canonical;
     vars_.insert(u"systemdrive"_s, u"C:"_s);
     vars_.insert(u"windir"_s, u"C:\\windows"_s);
     vars_.insert(u"userprofile"_s, u"C:\\Users\\"_s + userName);
@@ -150,18 +149,39 @@ Interpreter::Interpreter(const QString& driveRoot, const QString& userName, Cons
 
 QString Interpreter::variable(const QString& name) const { return vars_.value(name.toLower()); }
 
+std::optional<QStringList> Interpreter::onDrive(const QString& hostPath) const
+{
+    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(hostPath));
+    for (const QString& root : rootPaths_)
+        if (path.startsWith(root + u'/'))
+            return path.mid(root.size() + 1).split(u'/', Qt::SkipEmptyParts);
+    return std::nullopt;
+}
+
 bool Interpreter::runFile(const QString& hostPath)
 {
-    QFile file(hostPath);
-    if (root_.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    // A batch of 19 lines; the limit only keeps an endless or huge file from flooding memory.
+    constexpr qint64 kLimit = 16 << 20;
+    QByteArray bytes;
+    platform::ReadStatus status = platform::ReadStatus::Refused;
+    cwd_.clear();
+    if (!drive_.isOpen()) {
         line(kNoFile);
         return false;
     }
-    const QString folder = QFileInfo(hostPath).canonicalPath();
-    cwd_.clear();
-    if (folder.startsWith(root_ + u'/'))
-        cwd_ = folder.mid(root_.size() + 1).split(u'/', Qt::SkipEmptyParts);
-    runText(file.readAll());
+    // A file on the drive is read as everything there is: beneath the root, never through a link.
+    if (const auto parts = onDrive(hostPath)) {
+        status = drive_.readFile(*parts, kLimit, &bytes);
+        cwd_ = parts->mid(0, parts->size() - 1);
+    } else {
+        status = platform::readRegularFile(hostPath, kLimit, platform::Links::Refuse, &bytes);
+    }
+    if (status != platform::ReadStatus::Ok) {
+        cwd_.clear();
+        line(kNoFile);
+        return false;
+    }
+    runText(bytes);
     return true;
 }
 
@@ -375,19 +395,43 @@ Interpreter::Target Interpreter::resolve(const QString& name, bool wildcardLast)
     }
     t.ok = true;
     t.parts = parts;
-    t.host = parts.isEmpty() ? root_ : root_ + u'/' + parts.join(u'/');
     t.shown = u"C:\\"_s + parts.join(u'\\');
     return t;
 }
 
-bool Interpreter::inside(const QString& hostPath) const
+std::optional<Interpreter::Folder> Interpreter::descend(const Folder& parent, const platform::FolderEntry& entry,
+                                                        int* error)
 {
-    // The deepest part of the path that exists decides: links anywhere along it are followed.
-    QString p = hostPath;
-    while (p.size() > root_.size() && !lexists(p))
-        p = p.left(p.lastIndexOf(u'/'));
-    const QString real = QFileInfo(p).canonicalFilePath(); // empty for a link that leads nowhere
-    return !real.isEmpty() && (real == root_ || real.startsWith(root_ + u'/'));
+    step();
+    platform::UniqueFd fd = platform::Beneath::openFolderAt(parent.fd.get(), entry.raw, error);
+    if (!fd)
+        return std::nullopt;
+    return Folder{std::move(fd), parent.parts + QList<QByteArray>{entry.raw}, joinShown(parent.shown, entry.name)};
+}
+
+bool Interpreter::removeEntry(const Folder& folder, const QByteArray& raw, bool isFolder)
+{
+    step();
+    // What was listed may have been swapped for a link since; a folder moved off the drive while it
+    // was worked in is no longer the drive's.
+    const auto now = platform::Beneath::entryAt(folder.fd.get(), raw);
+    if (!now || S_ISLNK(now->st_mode) || S_ISDIR(now->st_mode) != isFolder || !drive_.stillAt(folder.fd.get(), folder.parts))
+        return false;
+    return platform::Beneath::removeAt(folder.fd.get(), raw, isFolder);
+}
+
+platform::UniqueFd Interpreter::openNamed(const QStringList& parts, const QString& missing, const QString& shown)
+{
+    step();
+    int error = 0;
+    platform::UniqueFd fd = drive_.openFolder(parts, false, &error);
+    if (!fd) {
+        if (error == ENOENT || error == ENOTDIR)
+            line(missing);
+        else
+            refuse(shown); // a link on the way, or no right to look
+    }
+    return fd;
 }
 
 void Interpreter::del(const QStringList& names, bool force, bool recurse)
@@ -400,63 +444,58 @@ void Interpreter::del(const QStringList& names, bool force, bool recurse)
         }
         QStringList dirParts = t.parts;
         const QString pattern = dirParts.isEmpty() ? u"*"_s : dirParts.takeLast();
-        const QString dirHost = dirParts.isEmpty() ? root_ : root_ + u'/' + dirParts.join(u'/');
         const QString dirShown = u"C:\\"_s + dirParts.join(u'\\');
-        if (!inside(dirHost)) {
-            refuse(dirShown);
+        platform::UniqueFd fd = openNamed(dirParts, kNoPath, dirShown);
+        if (!fd)
             continue;
-        }
-        if (!QFileInfo(dirHost).isDir()) {
-            line(kNoPath);
-            continue;
-        }
-        if (!deleteMatches(dirHost, dirShown, pattern, recurse, force))
+        if (!deleteMatches(Folder{std::move(fd), platform::Beneath::encoded(dirParts), dirShown}, pattern, recurse, force))
             line(u"找不到 "_s + t.shown);
     }
 }
 
-bool Interpreter::deleteMatches(const QString& dirHost, const QString& dirShown, const QString& pattern,
-                                bool recurse, bool force)
+bool Interpreter::deleteMatches(const Folder& folder, const QString& pattern, bool recurse, bool force)
 {
     bool matched = false;
-    QStringList subdirs;
-    const QFileInfoList entries =
-        QDir(dirHost).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& fi : entries) {
-        const QString host = dirHost + u'/' + fi.fileName();
-        const QString shown = joinShown(dirShown, fi.fileName());
-        if (fi.isSymLink()) {
-            if (fi.isDir()) {
-                // Never descended into; one that leads off the drive is named as refused.
-                if (recurse && !inside(host))
-                    refuse(shown);
-                continue;
-            }
-            if (!wildcardMatch(pattern, fi.fileName()))
-                continue;
-            matched = true;
-            if (!inside(host) || !QFile::remove(host))
+    QList<platform::FolderEntry> subdirs;
+    step();
+    const QList<platform::FolderEntry> entries = platform::Beneath::list(folder.fd.get());
+    for (const platform::FolderEntry& e : entries) {
+        const QString shown = joinShown(folder.shown, e.name);
+        const bool matches = wildcardMatch(pattern, e.name);
+        if (S_ISLNK(e.mode)) {
+            // Never followed, never deleted: where it leads is not looked at. When walking down it
+            // might be a folder, so it is named then too.
+            matched = matched || matches;
+            if (matches || recurse)
                 refuse(shown);
-            else if (recurse)
-                line(u"删除文件 - "_s + shown);
             continue;
         }
-        if (fi.isDir()) {
-            subdirs << fi.fileName();
+        if (S_ISDIR(e.mode)) {
+            subdirs << e;
             continue;
         }
-        if (!wildcardMatch(pattern, fi.fileName()))
+        if (e.mode == 0 || !matches)
             continue;
         matched = true;
-        const bool readOnly = !(fi.permissions() & QFileDevice::WriteOwner);
-        if ((readOnly && !force) || !QFile::remove(host))
+        const bool readOnly = !(e.mode & S_IWUSR);
+        if ((readOnly && !force) || !removeEntry(folder, e.raw, false))
             refuse(shown);
         else if (recurse)
             line(u"删除文件 - "_s + shown);
     }
-    if (recurse)
-        for (const QString& sub : subdirs)
-            matched = deleteMatches(dirHost + u'/' + sub, joinShown(dirShown, sub), pattern, true, force) || matched;
+    if (recurse) {
+        for (const platform::FolderEntry& sub : subdirs) {
+            int error = 0;
+            const std::optional<Folder> child = descend(folder, sub, &error);
+            if (!child) {
+                // Gone since the listing is nothing to report; anything else in its place is refused.
+                if (error != ENOENT)
+                    refuse(joinShown(folder.shown, sub.name));
+                continue;
+            }
+            matched = deleteMatches(*child, pattern, true, force) || matched;
+        }
+    }
     return matched;
 }
 
@@ -473,56 +512,71 @@ void Interpreter::rd(const QStringList& names, bool recurse)
             refuse(t.shown);
             continue;
         }
-        if (!lexists(t.host)) {
+        const QStringList parentParts = t.parts.mid(0, t.parts.size() - 1);
+        platform::UniqueFd parentFd = openNamed(parentParts, kNoFile, t.shown);
+        if (!parentFd)
+            continue;
+        platform::FolderEntry entry;
+        entry.raw = QFile::encodeName(t.parts.last());
+        entry.name = t.parts.last();
+        const auto st = platform::Beneath::entryAt(parentFd.get(), entry.raw);
+        if (!st) {
             line(kNoFile);
             continue;
         }
-        if (!inside(t.host)) {
+        // A link is refused, whatever it leads to.
+        if (S_ISLNK(st->st_mode)) {
             refuse(t.shown);
             continue;
         }
-        const QFileInfo fi(t.host);
-        if (!fi.isDir()) {
+        if (!S_ISDIR(st->st_mode)) {
             line(kNotDir);
             continue;
         }
-        if (fi.isSymLink()) {
-            // As on Windows, removing a linked folder removes the link, not what it leads to.
-            if (!QFile::remove(t.host))
-                refuse(t.shown);
-            continue;
-        }
+        entry.mode = st->st_mode;
+        const Folder parent{std::move(parentFd), platform::Beneath::encoded(parentParts),
+                            u"C:\\"_s + parentParts.join(u'\\')};
         if (!recurse) {
-            if (!QDir().rmdir(t.host))
-                line(QDir(t.host).isEmpty() ? kDenied : kNotEmpty);
+            step();
+            if (!removeEntry(parent, entry.raw, true)) {
+                int error = 0;
+                const std::optional<Folder> self = descend(parent, entry, &error);
+                line(self && !platform::Beneath::list(self->fd.get()).isEmpty() ? kNotEmpty : kDenied);
+            }
             continue;
         }
-        removeTree(t.host, t.shown);
+        removeTree(parent, entry);
     }
 }
 
-bool Interpreter::removeTree(const QString& host, const QString& shown)
+bool Interpreter::removeTree(const Folder& parent, const platform::FolderEntry& entry)
 {
+    const QString shown = joinShown(parent.shown, entry.name);
+    int error = 0;
+    const std::optional<Folder> folder = descend(parent, entry, &error);
+    if (!folder) {
+        if (error == ENOENT)
+            return true;
+        refuse(shown);
+        return false;
+    }
     bool all = true;
-    const QFileInfoList entries =
-        QDir(host).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& fi : entries) {
-        const QString sub = host + u'/' + fi.fileName();
-        const QString subShown = joinShown(shown, fi.fileName());
-        bool removed = false;
-        if (fi.isSymLink())
-            removed = inside(sub) && QFile::remove(sub);
-        else if (fi.isDir())
-            removed = removeTree(sub, subShown);
-        else
-            removed = QFile::remove(sub);
-        if (!removed && (fi.isSymLink() || !fi.isDir()))
+    step();
+    const QList<platform::FolderEntry> entries = platform::Beneath::list(folder->fd.get());
+    for (const platform::FolderEntry& e : entries) {
+        const QString subShown = joinShown(shown, e.name);
+        if (S_ISDIR(e.mode)) {
+            all = removeTree(*folder, e) && all;
+            continue;
+        }
+        const bool removed = e.mode != 0 && !S_ISLNK(e.mode) && removeEntry(*folder, e.raw, false);
+        if (!removed && e.mode != 0)
             refuse(subShown);
-        all = all && removed;
+        all = all && (removed || e.mode == 0);
     }
     if (!all)
         return false;
-    if (!QDir().rmdir(host)) {
+    if (!removeEntry(parent, entry.raw, true)) {
         refuse(shown);
         return false;
     }
@@ -537,11 +591,34 @@ void Interpreter::md(const QStringList& names)
             line(t.error);
             continue;
         }
-        if (lexists(t.host)) {
+        if (t.parts.isEmpty()) {
             line(u"子目录或文件 "_s + name + u" 已经存在。"_s);
             continue;
         }
-        if (!inside(t.host) || !QDir().mkpath(t.host))
+        step();
+        platform::UniqueFd current = drive_.openFolder(QList<QByteArray>{}, false);
+        bool refused = !current;
+        for (qsizetype i = 0; i < t.parts.size() && !refused; ++i) {
+            const QByteArray raw = QFile::encodeName(t.parts[i]);
+            const bool last = i == t.parts.size() - 1;
+            step();
+            const auto st = platform::Beneath::entryAt(current.get(), raw);
+            if (st && last) {
+                line(u"子目录或文件 "_s + name + u" 已经存在。"_s);
+                break;
+            }
+            if (!st && !platform::Beneath::makeFolderAt(current.get(), raw)) {
+                refused = true;
+                break;
+            }
+            if (last)
+                break;
+            step();
+            platform::UniqueFd next = platform::Beneath::openFolderAt(current.get(), raw);
+            refused = !next;
+            current = std::move(next);
+        }
+        if (refused)
             refuse(t.shown);
     }
 }

@@ -1,15 +1,61 @@
 #include "config/config_file.h"
+#include "platform/disk/regular_file.h"
 #include "platform/recording_os.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace config;
+
+namespace {
+
+void put(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Kind, target and times of what stands at the path, without following it.
+QString standing(const QString& path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return u"nothing"_s;
+    return QString::number(st.st_mode, 8) + u' ' + QString::number(st.st_size) + u' '
+         + QString::number(st.st_mtim.tv_sec) + u'.' + QString::number(st.st_mtim.tv_nsec) + u' '
+         + QFileInfo(path).symLinkTarget();
+}
+
+// Bytes this process has read through system calls so far, as the kernel counts them.
+qint64 bytesRead()
+{
+    QFile f(u"/proc/self/io"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
+}
+
+} // namespace
 
 class TestConfig : public QObject {
     Q_OBJECT
@@ -28,7 +74,31 @@ class TestConfig : public QObject {
         f.write(bytes);
     }
 
+    // Folders whose 配置.ini was written before the test started, so that it has been quiet for
+    // longer than the time the reader waits before reusing bytes.
+    QTemporaryDir quietRoot_;
+    QStringList quiet_;
+
 private slots:
+    void initTestCase()
+    {
+        for (int i = 0; i < 6; ++i) {
+            const QString folder = quietRoot_.path() + u"/q"_s + QString::number(i);
+            QVERIFY(QDir().mkpath(folder));
+            quiet_ << folder;
+        }
+        // Two quiet folders with big files: 8 MB of lines, and one line of 1 MB.
+        QByteArray many = "[s]\r\nk=old-value\r\n[junk]\r\n";
+        while (many.size() < (8 << 20))
+            many += "key" + QByteArray::number(many.size()) + "=some junk value\r\n";
+        many += "[end]\r\nk=last\r\n";
+        put(quiet_[0] + u"/配置.ini"_s, many);
+        put(quiet_[1] + u"/配置.ini"_s, "[long]\r\nv=" + QByteArray(1 << 20, 'x') + "\r\n[s]\r\nk=old-value\r\n");
+        for (int i = 2; i < quiet_.size(); ++i)
+            put(quiet_[i] + u"/配置.ini"_s, "[s]\r\nk=old-value\r\nother=1\r\n");
+        QTest::qSleep(int(platform::timeStampSlackNs(quiet_[0]) / 1'000'000) + 200);
+    }
+
     void init()
     {
         os_.folder = dir_.path();
@@ -158,6 +228,172 @@ private slots:
         for (int t = 0; t < 8; ++t)
             for (int i = 0; i < 40; ++i)
                 QCOMPARE(读配置项(u"t"_s + QString::number(t), u"k"_s + QString::number(i)), QString::number(i));
+    }
+
+    // What may stand in the file's place. Reads give the empty text at once, as for a missing file,
+    // and a write leaves the thing exactly as it was.
+    void otherThingsInPlaceOfTheFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("FIFO") << 0;
+        QTest::newRow("socket") << 1;
+        QTest::newRow("folder") << 2;
+        QTest::newRow("link loop") << 3;
+        QTest::newRow("link to a device") << 4;
+        QTest::newRow("larger than any real file") << 5;
+    }
+    void otherThingsInPlaceOfTheFile()
+    {
+        QFETCH(int, kind);
+        const QByteArray path = QFile::encodeName(configPath());
+        int sock = -1;
+        switch (kind) {
+        case 0:
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+            break;
+        case 1: {
+            sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un addr{};
+            addr.sun_family = AF_UNIX;
+            QVERIFY(size_t(path.size()) < sizeof addr.sun_path);
+            qstrcpy(addr.sun_path, path.constData());
+            QCOMPARE(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+            QCOMPARE(::listen(sock, 1), 0);
+            break;
+        }
+        case 2:
+            QVERIFY(QDir().mkpath(configPath() + u"/inner"_s));
+            break;
+        case 3:
+            QVERIFY(QFile::link(configPath() + u".b"_s, configPath()));
+            QVERIFY(QFile::link(configPath(), configPath() + u".b"_s));
+            break;
+        case 4:
+            QVERIFY(QFile::link(u"/dev/zero"_s, configPath()));
+            break;
+        case 5: {
+            put(configPath(), "[s]\r\nk=1\r\n");
+            QCOMPARE(::truncate(path.constData(), off_t(1) << 40), 0); // sparse: a terabyte on no disk
+            break;
+        }
+        }
+        const QString before = standing(configPath());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(读配置项(u"s"_s, u"k"_s), QString());
+        QCOMPARE(读配置项(u"切换"_s, u"切换"_s), QString());
+        写配置项(u"s"_s, u"k"_s, u"2"_s);
+        QCOMPARE(读配置项(u"s"_s, u"k"_s), QString());
+        QVERIFY(clock.elapsed() < 2000);
+        QCOMPARE(standing(configPath()), before);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).filter(u"配置.ini"_s).size(),
+                 kind == 3 ? 2 : 1); // no temporary file left behind
+        if (sock >= 0)
+            ::close(sock);
+        QFile::remove(configPath() + u".b"_s);
+        QDir(configPath()).removeRecursively();
+        QFile::remove(configPath());
+    }
+
+    // A link named 配置.ini is the user's own arrangement: read and written through, and kept.
+    void linkNamedLikeTheFile()
+    {
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.path() + u"/real.ini"_s;
+        put(target, "[s]\r\nk=1\r\n");
+        QVERIFY(QFile::link(target, configPath()));
+        QCOMPARE(读配置项(u"s"_s, u"k"_s), u"1"_s);
+        写配置项(u"s"_s, u"k"_s, u"2"_s);
+        QCOMPARE(读配置项(u"s"_s, u"k"_s), u"2"_s);
+        QCOMPARE(QFileInfo(configPath()).symLinkTarget(), target);
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("[s]\r\nk=2\r\n"));
+        QFile::remove(configPath());
+    }
+
+    // Bytes are reused while the file stays as it was; every kind of change is seen at the very
+    // next read, also one that leaves the size and the modification time as they were.
+    void changesAreSeenAtTheNextRead()
+    {
+        const QString tag = u"k=new-value"_s;
+        const QList<QPair<QString, std::function<void(const QString&)>>> changes{
+            {u"edit in place, same size"_s, [](const QString& p) {
+                 QFile f(p);
+                 QVERIFY(f.open(QIODevice::ReadWrite));
+                 const QByteArray text = f.readAll();
+                 QVERIFY(f.seek(text.indexOf("old-value")));
+                 f.write("new-value");
+             }},
+            {u"same edit, modification time set back"_s, [](const QString& p) {
+                 struct stat st;
+                 QCOMPARE(::stat(QFile::encodeName(p).constData(), &st), 0);
+                 {
+                     QFile f(p);
+                     QVERIFY(f.open(QIODevice::ReadWrite));
+                     const QByteArray text = f.readAll();
+                     QVERIFY(f.seek(text.indexOf("old-value")));
+                     f.write("new-value");
+                 }
+                 const timespec times[2] = {st.st_atim, st.st_mtim};
+                 QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), times, 0), 0);
+             }},
+            {u"renamed over"_s, [](const QString& p) {
+                 put(p + u".new"_s, "[s]\r\nk=new-value\r\nother=1\r\n");
+                 QVERIFY(::rename(QFile::encodeName(p + u".new"_s).constData(), QFile::encodeName(p).constData()) == 0);
+             }},
+            {u"written by a second process"_s, [](const QString& p) {
+                 QProcess sh;
+                 sh.start(u"/bin/sh"_s, {u"-c"_s, u"printf '[s]\\r\\nk=new-value\\r\\n' 1<> \"$0\""_s, p});
+                 QVERIFY(sh.waitForFinished(5000));
+                 QCOMPARE(sh.exitCode(), 0);
+             }},
+        };
+        for (qsizetype i = 0; i < changes.size(); ++i) {
+            os_.folder = quiet_[i + 2];
+            QCOMPARE(读配置项(u"s"_s, u"k"_s), u"old-value"_s);
+            QCOMPARE(读配置项(u"s"_s, u"k"_s), u"old-value"_s); // from the bytes kept
+            changes[i].second(configPath());
+            QVERIFY2(读配置项(u"s"_s, u"k"_s) == u"new-value"_s, qPrintable(changes[i].first));
+        }
+        // A file changed twice within one tick of the file clock: still the last content each time.
+        os_.folder = dir_.path();
+        for (int round = 0; round < 200; ++round) {
+            const QByteArray value = round % 2 ? "odd-value" : "even-val1";
+            put(configPath(), "[s]\r\nk=" + value + "\r\n");
+            QCOMPARE(读配置项(u"s"_s, u"k"_s), QString::fromLatin1(value));
+        }
+    }
+
+    // A big quiet file costs one whole read, not one at every use.
+    void quietFileIsReadOnce_data()
+    {
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("8 MB of lines") << 0 << u"end"_s << u"k"_s << u"last"_s;
+        QTest::newRow("a line of 1 MB") << 1 << u"s"_s << u"k"_s << u"old-value"_s;
+    }
+    void quietFileIsReadOnce()
+    {
+        QFETCH(int, folder);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        os_.folder = quiet_[folder];
+        const qint64 size = QFileInfo(configPath()).size();
+        QCOMPARE(读配置项(section, key), value);
+        const qint64 before = bytesRead();
+        QVERIFY(before >= 0);
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(读配置项(section, key), value);
+            QCOMPARE(读配置项(u"s"_s, u"missing"_s), QString());
+        }
+        QVERIFY2(bytesRead() - before < size, qPrintable(QString::number(bytesRead() - before)));
+        // A write is seen at once, and the file then read whole again.
+        写配置项(section, key, u"changed"_s);
+        QCOMPARE(读配置项(section, key), u"changed"_s);
     }
 
     void textToInteger_data()

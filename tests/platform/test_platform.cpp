@@ -1,4 +1,5 @@
 #include "platform/paths.h"
+#include "platform/real_os.h"
 #include "platform/recording_os.h"
 #include "platform/runtime.h"
 #include "platform/threads.h"
@@ -13,7 +14,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -175,6 +180,41 @@ private slots:
         second->setObjectName(u"框"_s);
         QCOMPARE(platform::control<QLineEdit>(u"框"_s), second);
         platform::setStartWindow(nullptr);
+    }
+
+    // The process list names a running program by its file name also after an update replaced the
+    // file ("cp" then "mv -f"), when the kernel marks the running one " (deleted)".
+    void processNamesSurviveAReplacedExecutable_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("running file") << u"Kestrune网络搜索引擎TolvaneV2.1"_s << false;
+        QTest::newRow("replaced while running") << u"Kestrune网络搜索引擎TolvaneV2.1"_s << true;
+        QTest::newRow("deleted mark in the real name") << u"sleeper (deleted)"_s << false;
+        QTest::newRow("deleted mark in the real name, replaced") << u"sleeper (deleted)"_s << true;
+    }
+    void processNamesSurviveAReplacedExecutable()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, replace);
+        QTemporaryDir dir;
+        const QString exe = dir.path() + u'/' + name;
+        QVERIFY(QFile::copy(u"/bin/sleep"_s, exe));
+        QProcess p;
+        p.start(exe, {u"30"_s});
+        QVERIFY(p.waitForStarted());
+        if (replace) {
+            QVERIFY(QFile::copy(u"/bin/sleep"_s, exe + u".update"_s));
+            QCOMPARE(::rename(QFile::encodeName(exe + u".update"_s).constData(), QFile::encodeName(exe).constData()), 0);
+        }
+        platform::RealOs real;
+        QString seen;
+        for (const platform::ProcessInfo& info : real.processes())
+            if (info.pid == p.processId())
+                seen = info.exeName;
+        p.kill();
+        p.waitForFinished();
+        QCOMPARE(seen, name);
     }
 
     void windowsPathsMapIntoTheDriveRoot_data()

@@ -36,12 +36,15 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -64,6 +67,44 @@ bool mapped(const QString& path)
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QByteArray maps = readAll(u"/proc/self/maps"_s);
     return !canonical.isEmpty() && maps.contains(QFile::encodeName(canonical));
+}
+
+// The line of /proc/self/maps that holds the address.
+QByteArray mappingOf(const void* address)
+{
+    const auto at = quintptr(address);
+    for (const QByteArray& line : readAll(u"/proc/self/maps"_s).split('\n')) {
+        const QList<QByteArray> range = line.split(' ').value(0).split('-');
+        bool ok1 = false, ok2 = false;
+        const quintptr from = range.value(0).toULongLong(&ok1, 16);
+        const quintptr to = range.value(1).toULongLong(&ok2, 16);
+        if (ok1 && ok2 && from <= at && at < to)
+            return line;
+    }
+    return {};
+}
+
+// The toolkit that runs is a sealed memory file holding exactly the program's own bytes, and its
+// code is mapped from there, not from any file on the disk.
+void checkSealedCopy(const skins::Toolkit& t)
+{
+    QVERIFY(t.attach);
+    QVERIFY(t.sealedFd >= 0);
+    QCOMPARE(::fcntl(t.sealedFd, F_GET_SEALS), F_SEAL_SEAL | F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE);
+    const QByteArray own = skins::ownToolkit();
+    QByteArray held(own.size() + 1, '\0');
+    QCOMPARE(::pread(t.sealedFd, held.data(), size_t(held.size()), 0), ssize_t(own.size()));
+    held.chop(1);
+    QVERIFY(held == own);
+    QVERIFY2(mappingOf(reinterpret_cast<const void*>(t.attach)).contains("/memfd:SkinH_EL.dll"),
+             mappingOf(reinterpret_cast<const void*>(t.attach)).constData());
+}
+
+void writeInPlace(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite)); // no truncation: the same inode, rewritten
+    QCOMPARE(f.write(bytes), bytes.size());
 }
 
 double luminance(QRgb c)
@@ -235,11 +276,11 @@ private slots:
         skins::释放皮肤模块();
         QCOMPARE(readAll(dll()), own);
         QCOMPARE(platform::fileAttributes(dll()), std::optional<quint32>(platform::kAttributeHidden));
-        // The written file is a toolkit that can be loaded and called.
+        // The written file is a toolkit that passes the check; what runs is its sealed copy.
         const skins::Toolkit t = skins::openToolkit(dll(), own);
         QVERIFY(t.fromFile);
-        QVERIFY(t.attach);
-        QVERIFY(mapped(dll()));
+        checkSealedCopy(t);
+        QVERIFY(!mapped(dll()));
     }
 
     void existingFileIsLeftAlone_data()
@@ -314,10 +355,80 @@ private slots:
         const skins::Toolkit t = skins::openToolkit(path, skins::ownToolkit());
 
         QCOMPARE(t.fromFile, fromFile);
-        QVERIFY(t.attach);
-        QCOMPARE(mapped(path), fromFile);
+        checkSealedCopy(t);
+        QVERIFY(!mapped(path));
         QCOMPARE(readAll(path), bytes);
         QCOMPARE(QFileInfo::exists(path), !missing);
+    }
+
+    // A second process rewrites SkinH_EL.dll in place, at each step of the loader in turn: the
+    // program runs its own bytes whatever the moment, and a rewrite after loading never reaches
+    // the code that runs.
+    void inPlaceRewriteAtEveryStep()
+    {
+        const QByteArray own = skins::ownToolkit();
+        QByteArray foreign = own;
+        for (qsizetype i = own.size() / 4; i < own.size() / 4 + 64; ++i)
+            foreign[i] = char(~foreign[i]);
+        for (int at = 0; at < 4; ++at) {
+            const QString path = dir_.path() + u"/step-"_s + QString::number(at) + u"/SkinH_EL.dll"_s;
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(platform::writeFile(path, own));
+            int count = 0;
+            const skins::Toolkit t = skins::openToolkit(path, own, [&] {
+                if (count++ == at)
+                    writeInPlace(path, foreign);
+            });
+            QVERIFY(count >= 1);
+            checkSealedCopy(t);
+            QVERIFY(!mapped(path));
+            QCOMPARE(readAll(path), at < count ? foreign : own);
+
+            // After loading: the file's bytes under the running entry point are changed in place.
+            const QByteArray mapping = mappingOf(reinterpret_cast<const void*>(t.attach));
+            const QList<QByteArray> fields = mapping.simplified().split(' ');
+            const quintptr start = fields.value(0).split('-').value(0).toULongLong(nullptr, 16);
+            const qsizetype offset = qsizetype(quintptr(t.attach) - start + fields.value(2).toULongLong(nullptr, 16));
+            QVERIFY(offset > 0 && offset + 16 <= own.size());
+            const QByteArray code(reinterpret_cast<const char*>(t.attach), 16);
+            QByteArray patched = own;
+            for (qsizetype i = offset; i < offset + 16; ++i)
+                patched[i] = char(0xcc); // int3: the process would trap on the next call
+            writeInPlace(path, patched);
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(t.attach), 16), code);
+            QVERIFY(code != patched.mid(offset, 16));
+        }
+    }
+
+    // The same rewrite from a second thread, at no chosen moment, round after round.
+    void inPlaceRewriteRacesTheLoader()
+    {
+        const QByteArray own = skins::ownToolkit();
+        QByteArray foreign = own;
+        foreign[own.size() / 2] = char(foreign[own.size() / 2] ^ 0x5a);
+        const QString path = dir_.path() + u"/race/SkinH_EL.dll"_s;
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(platform::writeFile(path, own));
+        std::atomic<bool> stop{false};
+        std::thread writer([&] {
+            for (int i = 0; !stop; ++i) {
+                QFile f(path);
+                if (f.open(QIODevice::ReadWrite))
+                    f.write(i % 2 ? foreign : own);
+            }
+        });
+        int fromFile = 0;
+        for (int round = 0; round < 40; ++round) {
+            const skins::Toolkit t = skins::openToolkit(path, own);
+            fromFile += t.fromFile;
+            checkSealedCopy(t);
+            if (QTest::currentTestFailed())
+                break;
+        }
+        stop = true;
+        writer.join();
+        QVERIFY(!mapped(path));
+        qInfo("the file's own copy passed the check in %d of 40 rounds", fromFile);
     }
 
     void unwritableFolderStillSkins()

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -145,11 +149,16 @@ private slots:
                                                     << u"C:\\nowhere\\made\n"_s + denied << QStringList{u"nowhere"_s};
         QTest::newRow("file link out") << u"del /f /q c:\\secret.tmp"_s << u"C:\\secret.tmp\n"_s + denied
                                        << QStringList{u"secret.tmp"_s};
+        // Where a link leads is never looked at, so a walk names every link it meets.
         QTest::newRow("walk meets links out")
             << u"del /f /s /q c:\\*.tmp"_s
-            << u"C:\\away\n"_s + denied + u"C:\\secret.tmp\n"_s + denied + u"C:\\tree\\exit\n"_s + denied
-               + u"删除文件 - C:\\tree\\old.tmp\n"_s
-            << QStringList{u"away"_s, u"secret.tmp"_s};
+            << u"C:\\away\n"_s + denied + u"C:\\inlink\n"_s + denied + u"C:\\nowhere\n"_s + denied + u"C:\\secret.tmp\n"_s + denied
+               + u"C:\\tree\\exit\n"_s + denied + u"删除文件 - C:\\tree\\old.tmp\n"_s
+            << QStringList{u"away"_s, u"inlink"_s, u"nowhere"_s, u"secret.tmp"_s};
+        QTest::newRow("link inside the drive") << u"del /f /q c:\\inlink\\*.*"_s << u"C:\\inlink\n"_s + denied
+                                               << QStringList{u"inlink"_s, u"tree/old.tmp"_s};
+        QTest::newRow("rd of a link inside the drive") << u"rd /s /q c:\\inlink"_s << u"C:\\inlink\n"_s + denied
+                                                       << QStringList{u"inlink"_s, u"tree/old.tmp"_s};
         QTest::newRow("rd of a tree holding a link out")
             << u"rd /s /q c:\\tree"_s << u"C:\\tree\\exit\n"_s + denied << QStringList{u"tree/exit"_s};
     }
@@ -164,6 +173,7 @@ private slots:
         d.link(u"nowhere"_s, d.outside() + u"/missing"_s);
         d.file(u"tree/old.tmp"_s);
         d.link(u"tree/exit"_s, d.outside() + u"/inner"_s);
+        d.link(u"inlink"_s, d.root() + u"/tree"_s);
         const QStringList before = d.outsideState();
 
         Run run;
@@ -177,6 +187,58 @@ private slots:
         QVERIFY(!QFileInfo::exists(d.tmp.path() + u"/made"_s));
         for (const QString& rel : keptOnDrive)
             QVERIFY2(d.has(rel), qPrintable(rel));
+    }
+
+    // The attack of a folder or file swapped for a link while the interpreter works: the swap is made
+    // at each step in turn, from before the first to after the last, for every command the batch
+    // uses. Whatever the moment, nothing off the drive changes and the planted link is left standing.
+    void linksPlantedAtEveryStep_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("swapped"); // the entry below c:\a that becomes a link
+        const QStringList lines{u"rd /s /q c:\\a"_s, u"del /f /s /q c:\\a\\*.tmp"_s, u"del /f /s /q c:\\*.*"_s,
+                                u"rd /s /q c:\\a\\z"_s, u"md c:\\a\\z\\inner\\made"_s, u"del /f /q c:\\a\\z\\*.*"_s};
+        for (const QString& l : lines)
+            for (const QString& s : {u"z"_s, u"z/inner"_s, u"f.tmp"_s, u"z/data.tmp"_s})
+                QTest::addRow("%s, %s", qPrintable(l), qPrintable(s)) << l << s;
+    }
+    void linksPlantedAtEveryStep()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, swapped);
+        int steps = 0;
+        // Round -1 swaps nothing and counts the steps of an undisturbed run.
+        for (int at = -1; at <= steps; ++at) {
+            Drive d;
+            for (int i = 0; i < 4; ++i)
+                d.file(u"a/b/f"_s + QString::number(i) + u".tmp"_s);
+            for (const QString& f : {u"a/f.tmp"_s, u"a/z/data.tmp"_s, u"a/z/inner/x.tmp"_s, u"a/z/inner/y.log"_s})
+                d.file(f);
+            Drive::put(d.outside() + u"/data.tmp"_s);
+            Drive::put(d.outside() + u"/x.tmp"_s);
+            const QStringList before = d.outsideState();
+            const QString place = d.root() + u"/a/"_s + swapped;
+            const QString target = QFileInfo(place).isDir() ? d.outside() : d.outside() + u"/data.tmp"_s;
+            bool planted = false;
+            int count = 0;
+            Run run;
+            batch::Interpreter interpreter(d.root(), u"tester"_s, run.console());
+            interpreter.setStepHook([&] {
+                if (count++ != at)
+                    return;
+                // Renamed away, and a link to the outside put in its place.
+                planted = QFile::rename(place, place + u".moved"_s) && QFile::link(target, place);
+            });
+            interpreter.runLine(u"@echo off"_s);
+            interpreter.runLine(line);
+            if (at < 0)
+                steps = count;
+            const QString where = line + u" at step "_s + QString::number(at);
+            QVERIFY2(d.outsideState() == before, qPrintable(where));
+            if (planted)
+                QVERIFY2(QFileInfo(place).isSymLink(), qPrintable(where));
+        }
+        QVERIFY(steps > 2);
     }
 
     void readsLinesAsCmdDoes_data()
@@ -252,6 +314,28 @@ private slots:
         QCOMPARE(run.output, u"C:\\locked.log\n拒绝访问。\n"_s);
     }
 
+    // Names that are not UTF-8 are deleted by the bytes the disk holds, in folders of such names too.
+    void namesThatAreNotUtf8()
+    {
+        Drive d;
+        const QByteArray root = QFile::encodeName(d.root());
+        QVERIFY(::mkdir(root + "/dir\xff", 0700) == 0);
+        for (const QByteArray& name : {QByteArray("/\xfe.tmp"), QByteArray("/dir\xff/in\xfd.tmp")}) {
+            const int fd = ::open(root + name, O_CREAT | O_WRONLY, 0600);
+            QVERIFY(fd >= 0);
+            ::close(fd);
+        }
+        Run run;
+        batch::Interpreter interpreter(d.root(), u"tester"_s, run.console());
+        interpreter.runLine(u"@echo off"_s);
+        interpreter.runLine(u"del /f /s /q c:\\*.tmp"_s);
+        struct stat st;
+        QVERIFY(::lstat(root + "/\xfe.tmp", &st) != 0);
+        QVERIFY(::lstat(root + "/dir\xff/in\xfd.tmp", &st) != 0);
+        QVERIFY2(!run.output.contains(u"拒绝访问"_s), qPrintable(run.output));
+        QCOMPARE(run.output.count(u"删除文件 - "_s), 2);
+    }
+
     void wildcards_data()
     {
         QTest::addColumn<QString>("pattern");
@@ -307,6 +391,41 @@ private slots:
         QVERIFY(out.endsWith(u"请按任意键继续. . . \n"_s));
         QVERIFY(!d.has(u"windows/temp/t.txt"_s));
         QCOMPARE(d.outsideState(), before);
+    }
+
+    // The batch file is read like everything on the drive: a link at it or on the way to it, or a
+    // thing that is no file, is not read, and nothing of what it leads to runs.
+    void theBatchItselfIsReadBeneathTheRoot_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("the batch is a link out") << 0;
+        QTest::newRow("its folder is a link out") << 1;
+        QTest::newRow("a FIFO") << 2;
+        QTest::newRow("a folder") << 3;
+    }
+    void theBatchItselfIsReadBeneathTheRoot()
+    {
+        QFETCH(int, kind);
+        Drive d;
+        d.file(u"keep.tmp"_s);
+        const QString bat = d.root() + u"/windows/system32/t.bat"_s;
+        Drive::put(d.outside() + u"/t.bat"_s, "del /f /q c:\\keep.tmp\r\n");
+        d.dir(u"windows/system32"_s);
+        if (kind == 0)
+            d.link(u"windows/system32/t.bat"_s, d.outside() + u"/t.bat"_s);
+        if (kind == 1) {
+            QVERIFY(QDir(d.root() + u"/windows/system32"_s).removeRecursively());
+            d.link(u"windows/system32"_s, d.outside());
+        }
+        if (kind == 2)
+            QCOMPARE(::mkfifo(QFile::encodeName(bat).constData(), 0600), 0);
+        if (kind == 3)
+            d.dir(u"windows/system32/t.bat"_s);
+        Run run;
+        batch::Interpreter interpreter(d.root(), u"tester"_s, run.console());
+        QVERIFY(!interpreter.runFile(bat));
+        QCOMPARE(run.output, u"系统找不到指定的文件。\n"_s);
+        QVERIFY(d.has(u"keep.tmp"_s));
     }
 
     void theProgramReportsAMissingFile()

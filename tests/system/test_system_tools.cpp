@@ -133,6 +133,55 @@ private slots:
         QCOMPARE(os_.batchesRun.size(), 1);
     }
 
+    // Links planted on the drive: the batch is written beneath the drive root and never through
+    // a link, the clean-ups never reach a file elsewhere, and the interpreter is handed only the
+    // path on the drive.
+    void plantedLinksOnTheDrive_data()
+    {
+        QTest::addColumn<QString>("link");   // below the drive root
+        QTest::addColumn<bool>("toFolder"); // else to a file
+        QTest::addColumn<bool>("written");  // the batch stands at its place afterwards
+        QTest::newRow("the batch is a link") << kBatch << false << true;
+        QTest::newRow("system32 is a link") << u"/windows/system32"_s << true << false;
+        QTest::newRow("windows is a link") << u"/windows"_s << true << false;
+        QTest::newRow("the residue is a link") << kResidue << false << true;
+    }
+    void plantedLinksOnTheDrive()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, toFolder);
+        QFETCH(bool, written);
+        QTemporaryDir outside;
+        put(outside.path() + u"/system32/清理垃圾.bat"_s, "outside batch");
+        put(outside.path() + u"/清理垃圾.bat"_s, "outside file");
+        put(outside.path() + u"/Kestrune软件"_s, "outside program");
+        QDir().mkpath(QFileInfo(drive_.path() + link).path());
+        QVERIFY(QFile::link(toFolder ? outside.path() : outside.path() + u"/"_s + QFileInfo(link).fileName(),
+                            drive_.path() + link));
+        const auto outsideState = [&] {
+            return QStringList{QString::fromUtf8(read(outside.path() + u"/system32/清理垃圾.bat"_s)),
+                               QString::fromUtf8(read(outside.path() + u"/清理垃圾.bat"_s)),
+                               QString::fromUtf8(read(outside.path() + u"/Kestrune软件"_s))};
+        };
+        const QStringList before = outsideState();
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3);
+
+        sys::cleanJunk();
+        QCOMPARE(outsideState(), before);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 3);
+        // Where a folder on the way is a link nothing was written: the files there are unchanged.
+        if (written) {
+            const QFileInfo batch(drive_.path() + kBatch);
+            QVERIFY(!batch.isSymLink());
+            QCOMPARE(read(batch.filePath()), sys::cleanupBatch());
+        }
+        QCOMPARE(os_.batchesRun, QStringList{drive_.path() + kBatch});
+
+        sys::cleanResidue();
+        QCOMPARE(outsideState(), before);
+        QCOMPARE(os_.messages.last().text.startsWith(u"清除成功！"_s), written);
+    }
+
     void residueCleanup_data()
     {
         QTest::addColumn<int>("residue"); // 0 absent, 1 a file, 2 cannot be removed
