@@ -93,8 +93,9 @@ class Skins(LauncherTest):
         with open(path, "rb") as f, open(built_toolkit(), "rb") as t:
             self.assertEqual(f.read(), t.read())
         self.assertEqual(os.getxattr(path, "user.DOSATTRIB"), b"0x2")
-        # The program runs the toolkit from that very file.
-        self.assertIn(os.path.realpath(path), maps)
+        # What runs is a sealed in-memory copy of the file's checked bytes, never the file itself.
+        self.assertIn("/memfd:SkinH_EL.dll", maps)
+        self.assertNotIn(os.path.realpath(path), maps)
 
     @classmethod
     def setUpClass(cls):
