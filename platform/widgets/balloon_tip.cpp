@@ -1,6 +1,6 @@
 #include "platform/widgets/balloon_tip.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -95,6 +95,25 @@ void BalloonTip::showAt(const QPoint& screenPos, const QString& text, const QStr
     }
     raise();
     hideTimer_->start(kShowMs);
+    // The next press anywhere in the program, which goes through to what lies below, also puts the
+    // tip away; watched from after the press that showed it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            qApp->installEventFilter(this);
+    });
+}
+
+bool BalloonTip::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        hide();
+    return false;
+}
+
+void BalloonTip::hideEvent(QHideEvent* event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
 }
 
 QString BalloonTip::text() const { return text_->text(); }

@@ -10,7 +10,8 @@ class QTimer;
 namespace platform {
 
 // A balloon tip that pops up at a screen point with a text and an optional title, then goes away
-// by itself after a while. It takes neither clicks nor the focus.
+// by itself after a while or at the next press of a mouse button. It takes neither clicks, which go
+// to what lies below, nor the focus.
 class BalloonTip : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QLabel* title_;
