@@ -843,6 +843,18 @@ private slots:
         QCOMPARE(os_.opened, QStringList{u"http://www.baidu.com/s?wd=%20a"_s});
     }
 
+    // A toolbar item that has the keyboard focus looks different from one that has not.
+    void theFocusedToolbarItemIsMarked()
+    {
+        START();
+        QWidget* item = c<platform::ToolBar>(u"工具条1"_s)->item(4);
+        QTRY_VERIFY(c(u"编辑框_搜索"_s)->hasFocus());
+        const QImage plain = item->grab().toImage();
+        item->setFocus(Qt::TabFocusReason);
+        QVERIFY(item->hasFocus());
+        QVERIFY(item->grab().toImage() != plain);
+    }
+
     // Escape closes the link menus and the train-times bar, and changes nothing else.
     void escapeClosesWhatPopsUp()
     {
