@@ -108,14 +108,21 @@ class Keyboard(LauncherTest):
 
     def test_space_after_tab_never_clicks_a_collapsed_panels_control(self):
         l = self.start()
-        # Stops 9 to 20 from the keyword box lie in the toolbar and the web-search panel.
+        # Thirteen stops from the keyword box: its search button, the checked engine, the top bar
+        # and the toolbar. The next seven are the shown category boxes, and the one after them is
+        # the keyword box again: no control of a collapsed panel in between.
         for _ in range(13):
             l.key("Tab")
-        for _ in range(7):
-            l.key("space")
+        for _ in range(8):
             l.key("Tab")
+            l.key("space")
         time.sleep(0.5)
         self.assertEqual(l.opened(), [])
+        # The last blank went into the box; the last box clicked, 视频, is the category.
+        l.type("z")
+        l.key("Return")
+        self.assertEqual([plain(a) for a in l.wait_opened(1)],
+                         ["http://video.baidu.com/v?ct=301989888&rn=20&pn=0&db=0&s=7&word= z"])
 
     def test_escape_closes_the_link_menus_and_the_train_bar(self):
         l = self.start()
