@@ -7,6 +7,7 @@
 #include "platform/os.h"
 #include "platform/runtime.h"
 #include "platform/threads.h"
+#include "search/keyboard.h"
 #include "search/search.h"
 #include "shell/shell.h"
 #include "skins/skins.h"
@@ -87,6 +88,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     QCoreApplication::quit();
 }
+
+bool MainWindow::focusNextPrevChild(bool next) { return search::moveFocus(this, next); }
 
 void MainWindow::即将销毁()
 {

@@ -19,6 +19,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Tab, Shift+Tab and a hidden focused control: only what the user can see takes the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The about-to-be-destroyed handler: saves the current panel and the position.

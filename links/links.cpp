@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -62,6 +63,36 @@ protected:
 
 private:
     Menus menus_;
+};
+
+// Escape closes what pops up over the window: the link menus, as a closer does, and the
+// train-times bar, as its close button does. A key reaches the window when no control took it.
+class EscapeCloser : public QObject {
+public:
+    EscapeCloser(Menus menus, QWidget* trainBar, QObject* parent)
+        : QObject(parent)
+        , menus_(std::move(menus))
+        , trainBar_(trainBar)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
+            return false;
+        menus_.close();
+        if (trainBar_)
+            trainBar_->hide();
+        return true;
+    }
+
+private:
+    Menus menus_;
+    QPointer<QWidget> trainBar_;
 };
 
 template <class T>
@@ -209,6 +240,7 @@ void install(QWidget* mainWindow)
     installLinkMenus(mainWindow, ui, menus);
     installTopBar(mainWindow, ui, menus);
     installTicketButtons(mainWindow);
+    mainWindow->installEventFilter(new EscapeCloser(menus, ui.外形框列车查询, mainWindow));
 }
 
 void closeMenus()

@@ -10,6 +10,7 @@
 #include "platform/widgets/timer.h"
 #include "platform/widgets/tool_bar.h"
 #include "search/contents.h"
+#include "search/keyboard.h"
 #include "ui_search_lookup.h"
 #include "ui_search_shopping.h"
 #include "ui_search_tools.h"
@@ -108,19 +109,23 @@ void switchPanel(int item)
 void expand(int index)
 {
     auto* timer = platform::control<platform::Timer>(kPanels[index].timer.toString());
-    if (auto* box = keywordBox())
+    QLineEdit* box = keywordBox();
+    if (box)
         box->show();
     QWidget* p = panel(index);
-    if (!p)
-        return;
-    p->resize(p->width(), kOpenHeight);
-    p->resize(int(std::trunc(double(p->width()) + 446.0)), p->height());
-    p->resize(p->width(), int(std::trunc(double(p->height()) + 112.0)));
-    if (p->width() >= 445) {
-        if (timer)
-            timer->setInterval(0);
+    if (p) {
         p->resize(p->width(), kOpenHeight);
+        p->resize(int(std::trunc(double(p->width()) + 446.0)), p->height());
+        p->resize(p->width(), int(std::trunc(double(p->height()) + 112.0)));
+        if (p->width() >= 445) {
+            if (timer)
+                timer->setInterval(0);
+            p->resize(p->width(), kOpenHeight);
+        }
     }
+    // The box is back: it takes the focus again unless the user had put it on something in view.
+    if (box)
+        keepKeywordFocus(box->window());
 }
 
 using SearchButtons = std::array<QPointer<QPushButton>, kPanels.size()>;
@@ -141,6 +146,8 @@ template <class Form>
 platform::ShapeBox* buildPanel(QWidget* client, QPoint place)
 {
     auto* box = new platform::ShapeBox(client);
+    // Opaque: two panels open at one place show the one on top, not both drawn through each other.
+    box->setAutoFillBackground(true);
     Form form;
     form.setupUi(box);
     box->move(place);
@@ -218,6 +225,7 @@ void install(QWidget* mainWindow)
 
     connectPanelContents(mainWindow, keyword);
     platform::installDefaultButtons(mainWindow);
+    installKeyboardGuard(mainWindow);
 }
 
 void 初始化面板()

@@ -1,7 +1,10 @@
 #include "shell/startup_order.h"
 
+#include "config/globals.h"
 #include "platform/runtime.h"
 #include "platform/widgets/timer.h"
+
+#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -11,6 +14,31 @@ QString expandTimerName(int k)
 {
     static const QString names[] = {u"时钟1"_s, u"时钟2"_s, u"时钟3"_s, u"时钟5"_s, u"时钟6"_s};
     return k >= 0 && k < 5 ? names[k] : QString();
+}
+
+QString panelName(int k)
+{
+    static const QString names[] = {u"外形框搜索"_s, u"外形框电影"_s, u"外形框购物"_s, u"外形框实用工具"_s,
+                                    u"外形框实用工具2"_s};
+    return k >= 0 && k < 5 ? names[k] : QString();
+}
+
+int shownPanel()
+{
+    int shown = -1;
+    qsizetype top = -1;
+    for (int k = 0; k < 5; ++k) {
+        QWidget* panel = platform::control(panelName(k));
+        if (!panel || panel->size().isEmpty() || !panel->parentWidget())
+            continue;
+        // Later among its siblings is drawn later, on top.
+        const qsizetype place = panel->parentWidget()->children().indexOf(panel);
+        if (place > top) {
+            top = place;
+            shown = k;
+        }
+    }
+    return shown;
 }
 
 void startExpansion(int k)
@@ -63,6 +91,45 @@ void StartupOrder::toolsPanelParked()
 {
     parked_ = true;
     flush();
+    if (rerun_) {
+        rerunParked_ = true;
+        keepAPanelOpen();
+    }
+}
+
+void StartupOrder::settingsClosing()
+{
+    rerun_ = true;
+    // With none seen (it cannot happen after start-up), the current panel is the one to show.
+    shownBeforeRerun_ = shownPanel() >= 0 ? shownPanel() : config::当前面板;
+    rerunParked_ = false;
+    rerunAppearanceDone_ = false;
+}
+
+void StartupOrder::appearanceRerunDone()
+{
+    if (!rerun_)
+        return;
+    rerunAppearanceDone_ = true;
+    keepAPanelOpen();
+}
+
+// Once both routines have done their panel steps: the park may have collapsed the panel that was
+// seen, and the saved panel's expansion, if any, may not open another. An expansion still pending
+// will open its panel by itself.
+void StartupOrder::keepAPanelOpen()
+{
+    if (!rerunParked_ || !rerunAppearanceDone_)
+        return;
+    rerun_ = false;
+    const int panel = shownBeforeRerun_;
+    for (int k = 0; k < 5; ++k) {
+        auto* timer = platform::control<platform::Timer>(expandTimerName(k));
+        if (timer && timer->interval() != 0)
+            return;
+    }
+    if (shownPanel() < 0)
+        startExpansion(panel);
 }
 
 void StartupOrder::flush()

@@ -22,14 +22,32 @@ public:
     // 载入窗口设置 has put the tools panel at the web-search panel's place.
     void toolsPanelParked();
 
+    // The settings window closes and is about to run the two routines again; the panel seen now
+    // is the one to bring back should their run leave the window without an open panel.
+    void settingsClosing();
+    // The run of 载入外观设置 that the settings window started has returned.
+    void appearanceRerunDone();
+
 private:
     void flush();
+    void keepAPanelOpen();
 
     bool startRunClaimed_ = false;
     bool stacked_ = false;
     bool parked_ = false;
     QList<int> pending_;
+
+    // Set while a run after the settings window is under way.
+    bool rerun_ = false;
+    int shownBeforeRerun_ = -1;
+    bool rerunParked_ = false;
+    bool rerunAppearanceDone_ = false;
 };
+
+// The panel of index k (0..4), by name.
+QString panelName(int k);
+// The open panel that is seen (the one on top where several are open), or -1.
+int shownPanel();
 
 // The expand timer of panel index k (0..4), by name.
 QString expandTimerName(int k);

@@ -5,6 +5,8 @@
 #include "ui_leisure_game_window.h"
 #include "windows/game_table.h"
 
+#include <QWindow>
+
 using namespace Qt::StringLiterals;
 using config::写配置项;
 using config::读配置项;
@@ -40,6 +42,22 @@ void GameWindow::创建完毕()
             setWindowTitle(rows[n - 1].caption);
         }
     }
+}
+
+bool GameWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Qt puts the program's name in place of an empty title; a lone blank is a title that the
+    // window manager shows as empty, while the window's own caption stays the empty text. The
+    // native window is made anew when the browser first needs its own kind of surface, so the
+    // blank goes on each new one, once it is complete.
+    if (event->type() == QEvent::Show || event->type() == QEvent::WinIdChange)
+        QMetaObject::invokeMethod(this, [this] {
+            if (windowTitle().isEmpty())
+                if (QWindow* handle = windowHandle())
+                    handle->setTitle(u" "_s);
+        }, Qt::QueuedConnection);
+    return handled;
 }
 
 void GameWindow::resizeEvent(QResizeEvent* event)

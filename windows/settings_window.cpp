@@ -8,6 +8,7 @@
 #include "platform/widgets/timer.h"
 #include "platform/window_ops.h"
 #include "shell/shell.h"
+#include "shell/startup_order.h"
 #include "skins/skins.h"
 #include "system/system.h"
 #include "ui_settings_window.h"
@@ -167,8 +168,17 @@ void SettingsWindow::即将销毁()
     写配置项(u"透明"_s, u"是否透明"_s, ui_->选择框透明->isChecked() ? u"1"_s : u"2"_s);
     写配置项(u"靠边隐藏"_s, u"是否靠边"_s, ui_->选择框隐藏->isChecked() ? u"1"_s : u"2"_s);
     写配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s, ui_->编辑框1->text());
+    // The routines may collapse the panel in view; the order keeps one shown once they are done.
+    if (auto* order = platform::control<shell::StartupOrder>(u"startupOrder"_s))
+        order->settingsClosing();
     platform::startThread(shell::载入窗口设置);
-    platform::startThread(shell::载入外观设置);
+    platform::startThread([] {
+        shell::载入外观设置();
+        platform::onUi([] {
+            if (auto* order = platform::control<shell::StartupOrder>(u"startupOrder"_s))
+                order->appearanceRerunDone();
+        });
+    });
     // With no skin chosen in this run the number names no skin, and applying it would drop the
     // skin that start-up put in force; that skin stays.
     if (config::皮肤序号.load() != 0)

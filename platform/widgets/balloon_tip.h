@@ -1,4 +1,5 @@
 #pragma once
+#include <QPainterPath>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -9,7 +10,8 @@ class QTimer;
 namespace platform {
 
 // A balloon tip that pops up at a screen point with a text and an optional title, then goes away
-// by itself after a while or at a click.
+// by itself after a while or at the next press of a mouse button. It takes neither clicks, which go
+// to what lies below, nor the focus.
 class BalloonTip : public QWidget {
     Q_OBJECT
 public:
@@ -19,16 +21,20 @@ public:
     QString text() const;
     QString title() const;
     QPoint shownAt() const { return shownAt_; }
+    // The balloon with its tail, in the tip's own coordinates.
+    QPainterPath shape() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QLabel* title_;
     QLabel* text_;
     QTimer* hideTimer_;
     QPoint shownAt_;
+    bool masked_ = false;
 };
 
 } // namespace platform

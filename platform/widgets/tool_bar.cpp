@@ -3,10 +3,33 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QShowEvent>
 #include <QToolButton>
 
 namespace platform {
+
+namespace {
+
+// A caption button that marks itself plainly while it has the keyboard focus: a flat button's own
+// focus look is hard to see.
+class ToolBarButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QToolButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
+} // namespace
 
 ToolBar::ToolBar(QWidget* parent)
     : QWidget(parent)
@@ -39,7 +62,7 @@ void ToolBar::placeButtons()
 int ToolBar::addButton(const QString& caption)
 {
     const int index = count_++;
-    auto* button = new QToolButton(this);
+    auto* button = new ToolBarButton(this);
     button->setText(caption);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -1,6 +1,8 @@
 // The five panels in the real main window: layout, engine and category handlers, searches by click
-// and by Enter, the toolbar switch, the expand and default-button timers, the keyword-box hint.
+// and by Enter, the toolbar switch, the expand and default-button timers, the keyword-box hint, and
+// the keyboard: focus, Tab and Escape.
 #include "app/main_window.h"
+#include "config/config_file.h"
 #include "config/globals.h"
 #include "platform/recording_os.h"
 #include "platform/runtime.h"
@@ -8,9 +10,12 @@
 #include "platform/widgets/balloon_tip.h"
 #include "platform/widgets/timer.h"
 #include "platform/widgets/tool_bar.h"
+#include "search/keyboard.h"
 #include "search/search.h"
 #include "search/site_tables.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -94,6 +99,8 @@ class TestPanels : public QObject {
         window_ = std::make_unique<窗口主界面>();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         ensureNeighbours();
         os_.processList = {{os_.exeName, os_.pid, 5}};
         window_->创建完毕();
@@ -709,6 +716,182 @@ private slots:
         }
         QCOMPARE(config::当前面板, item == 0 ? 0 : 1);
         tip->hide();
+    }
+
+    // Tab walks the top bar, the toolbar and the open panel row by row; nothing of a collapsed
+    // panel, nothing hidden.
+    void tabOrderFollowsTheScreen_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QStringList>("panelStops");
+        QTest::newRow("web search") << 0 << 0
+                                    << QStringList{u"选择框_1"_s, u"选择框_2"_s, u"选择框_3"_s, u"选择框_4"_s,
+                                                   u"选择框_5"_s, u"选择框_6"_s, u"选择框_7"_s, u"编辑框_搜索"_s,
+                                                   u"按钮_网页搜索"_s, u"单选框百度"_s, u"单选框狗狗"_s,
+                                                   u"单选框搜搜"_s, u"单选框搜狗"_s, u"单选框有道"_s,
+                                                   u"单选框谷歌"_s, u"单选框雅虎"_s, u"单选框中搜"_s};
+        QTest::newRow("shopping") << 2 << 2
+                                  << QStringList{u"超级按钮QQ团购"_s, u"超级按钮拉手团购"_s, u"超级按钮360团购"_s,
+                                                 u"编辑框_搜索"_s, u"按钮_购物搜索"_s, u"单选框淘宝"_s,
+                                                 u"单选框京东"_s, u"单选框当当"_s, u"单选框有啊"_s,
+                                                 u"单选框360团购搜索"_s, u"单选框我买网"_s};
+        QTest::newRow("tools") << 8 << 4
+                               << QStringList{u"按钮机票查询"_s, u"按钮网页杀毒"_s, u"按钮1"_s, u"编辑框_搜索"_s,
+                                              u"按钮_实用查询2"_s, u"单选框谷歌翻译"_s, u"单选框网站翻译"_s,
+                                              u"单选框谷歌地图"_s};
+    }
+    void tabOrderFollowsTheScreen()
+    {
+        QFETCH(int, item);
+        QFETCH(int, panel);
+        QFETCH(QStringList, panelStops);
+        START();
+        switchTo(item, panel);
+        QStringList names;
+        const QList<QWidget*> order = search::tabOrder(window_.get());
+        for (QWidget* w : order)
+            names << w->objectName();
+        const QStringList top{u"按钮Kestrune官网"_s, u"按钮空间入口"_s, u"按钮休闲娱乐"_s, u"按钮更新"_s,
+                              u"按钮功能设置"_s, u"按钮用户反馈"_s};
+        QCOMPARE(names.mid(0, 6), top);
+        auto* bar = c<platform::ToolBar>(u"工具条1"_s);
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(order.value(6 + i), bar->item(2 * i));
+        QCOMPARE(names.mid(11), panelStops);
+    }
+
+    // The train-times bar covers the top bar's buttons: they leave the walk while it is shown.
+    void aCoveredControlIsNotOnScreen()
+    {
+        START();
+        auto* trainBar = c(u"外形框列车查询"_s);
+        auto* home = c(u"按钮Kestrune官网"_s);
+        QVERIFY(search::isOnScreen(home));
+        trainBar->show();
+        trainBar->raise();
+        QVERIFY(!search::isOnScreen(home));
+        QVERIFY(search::isOnScreen(c(u"编辑框1"_s)));
+        QVERIFY(!search::tabOrder(window_.get()).contains(home));
+        QVERIFY(!search::isOnScreen(c(u"超级按钮QQ团购"_s)));
+        QVERIFY(c(u"超级按钮QQ团购"_s)->isVisible()); // shown, in a panel of 0 by 0
+    }
+
+    void tabAndShiftTabWalkTheOrder()
+    {
+        START();
+        QWidget* box = c(u"编辑框_搜索"_s);
+        QTRY_VERIFY(box->hasFocus());
+        const QList<QWidget*> order = search::tabOrder(window_.get());
+        const qsizetype at = order.indexOf(box);
+        QVERIFY(at >= 0);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), order[at + 1]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), box);
+        // From the first stop Shift+Tab goes round to the last.
+        order.first()->setFocus();
+        QTest::keyClick(order.first(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), search::tabOrder(window_.get()).last());
+    }
+
+    // The keyword box has the focus at start and gets it back after a switch, unless the user had
+    // put it on a control in view; never does a hidden box hand it to a button.
+    void keywordBoxKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("focusBefore");
+        QTest::addColumn<QString>("focusAfter");
+        QTest::newRow("keyword box") << u"编辑框_搜索"_s << u"编辑框_搜索"_s;
+        QTest::newRow("a control of the panel left") << u"选择框_3"_s << u"编辑框_搜索"_s;
+        QTest::newRow("a top-bar button") << u"按钮更新"_s << u"按钮更新"_s;
+        QTest::newRow("the start-station box") << u"编辑框1"_s << u"编辑框_搜索"_s;
+    }
+    void keywordBoxKeepsTheFocus()
+    {
+        QFETCH(QString, focusBefore);
+        QFETCH(QString, focusAfter);
+        START();
+        QTRY_VERIFY(c(u"编辑框_搜索"_s)->hasFocus());
+        c(u"外形框列车查询"_s)->show();
+        c(focusBefore)->setFocus();
+        QVERIFY(c(focusBefore)->hasFocus());
+        QStringList seen;
+        QObject listening;
+        connect(qApp, &QApplication::focusChanged, &listening, [&seen](QWidget*, QWidget* now) {
+            seen << (now ? now->objectName() : u"-"_s);
+        });
+        switchTo(2, 2);
+        QTRY_COMPARE(QApplication::focusWidget(), c(focusAfter));
+        for (const QString& name : seen)
+            QVERIFY2(!name.startsWith(u"按钮"_s) || name == focusBefore, qPrintable(seen.join(u' ')));
+    }
+
+    // A key for a control that cannot be seen never reaches it: it goes to the keyword box.
+    void keysNeverReachAnUnseenControl()
+    {
+        START();
+        auto* groupBuy = c<QAbstractButton>(u"超级按钮QQ团购"_s);
+        auto* box = c<QLineEdit>(u"编辑框_搜索"_s);
+        groupBuy->setFocus();
+        QTest::keyClick(groupBuy, Qt::Key_Space);
+        QTest::keyClick(groupBuy, Qt::Key_A);
+        QCOMPARE(os_.opened, QStringList());
+        QCOMPARE(box->text(), u" a"_s);
+        QTRY_VERIFY(box->hasFocus());
+        // Enter there runs the panel in view.
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(os_.opened, QStringList{u"http://www.baidu.com/s?wd=%20a"_s});
+    }
+
+    // A toolbar item that has the keyboard focus looks different from one that has not.
+    void theFocusedToolbarItemIsMarked()
+    {
+        START();
+        QWidget* item = c<platform::ToolBar>(u"工具条1"_s)->item(4);
+        QTRY_VERIFY(c(u"编辑框_搜索"_s)->hasFocus());
+        const QImage plain = item->grab().toImage();
+        item->setFocus(Qt::TabFocusReason);
+        QVERIFY(item->hasFocus());
+        QVERIFY(item->grab().toImage() != plain);
+    }
+
+    // Escape closes the link menus and the train-times bar, and changes nothing else.
+    void escapeClosesWhatPopsUp()
+    {
+        START();
+        auto* box = c<QLineEdit>(u"编辑框_搜索"_s);
+        QTest::keyClicks(box, u"kw"_s);
+        QWidget* menus[] = {c(u"外形框空间入口"_s), c(u"外形框空间入口应用"_s), c(u"外形框列车查询"_s)};
+        for (QWidget* w : menus)
+            w->show();
+        c(u"编辑框1"_s)->setFocus();
+        QTest::keyClick(c(u"编辑框1"_s), Qt::Key_Escape);
+        for (QWidget* w : menus)
+            QVERIFY(w->isHidden());
+        QCOMPARE(box->text(), u"kw"_s);
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(config::当前面板, 0);
+        QCOMPARE(os_.opened, QStringList());
+        QCOMPARE(c(u"外形框搜索"_s)->size(), QSize(446, 112));
+    }
+
+    // Two panels open at one place: the one on top is all that is seen.
+    void aRestoredPanelCoversTheOther()
+    {
+        QFile ini(config::configPath());
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(config::toGbk(u"[切换]\r\n切换=3\r\n"_s));
+        ini.close();
+        START();
+        QWidget* lookup = c(u"外形框实用工具"_s);
+        QTRY_COMPARE(lookup->size(), QSize(446, 112));
+        QCOMPARE(c(u"外形框搜索"_s)->size(), QSize(446, 112));
+        QWidget* client = c(u"客户区"_s);
+        // Above the keyword line, whose caret blinks.
+        const QRect above(1, 81, 446, 38);
+        const QImage both = client->grab(above).toImage();
+        c(u"外形框搜索"_s)->resize(0, 0);
+        QCOMPARE(both, client->grab(above).toImage());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/threads.h"
 #include "platform/widgets/balloon_tip.h"
 #include "platform/widgets/timer.h"
+#include "platform/widgets/tool_bar.h"
 #include "platform/widgets/transparent_label.h"
 #include "platform/window_ops.h"
 #include "skins/skins.h"
@@ -291,6 +292,46 @@ private slots:
         QTRY_COMPARE(platform::windowAlpha(main_.get()), 210);
         QTRY_COMPARE(edgeTimer->interval(), 250);
         QTRY_COMPARE(tools->geometry(), QRect(web->pos(), QSize(0, 0)));
+    }
+
+    // Closing parks the tools panel collapsed while the saved panel's expansion starts again: the
+    // window is never left without an open panel, and a saved other panel still takes over.
+    void closingLeavesAPanelOpen_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("nothing saved") << QString() << u"外形框实用工具2"_s;
+        QTest::newRow("tools saved") << u"4"_s << u"外形框实用工具2"_s;
+        QTest::newRow("video saved") << u"1"_s << u"外形框电影"_s;
+    }
+    void closingLeavesAPanelOpen()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, open);
+        if (!saved.isNull())
+            writeIni({u"[切换]"_s, u"切换="_s + saved});
+        const QStringList panels{u"外形框搜索"_s, u"外形框电影"_s, u"外形框购物"_s, u"外形框实用工具"_s,
+                                 u"外形框实用工具2"_s};
+        // The real start, then the toolbar opens the tools panel.
+        os_.processList = {{os_.exeName, os_.pid, 5}};
+        main_->show();
+        main_->创建完毕();
+        QVERIFY(platform::waitThreadsIdle());
+        QTRY_COMPARE(child(main_.get(), panels[0])->size(), QSize(446, 112));
+        auto* bar = child<platform::ToolBar>(main_.get(), u"工具条1"_s);
+        QVERIFY(bar);
+        // A restored tools panel is already open, and the toolbar opens only a collapsed one.
+        emit bar->clicked(0);
+        QTRY_COMPARE(child(main_.get(), panels[4])->size(), QSize(0, 0));
+        emit bar->clicked(8);
+        QTRY_COMPARE(child(main_.get(), panels[4])->size(), QSize(446, 112));
+        auto w = openLoaded();
+        w->close();
+        QVERIFY(platform::waitThreadsIdle());
+        QTRY_COMPARE(child(main_.get(), open)->size(), QSize(446, 112));
+        QTest::qWait(50);
+        for (const QString& name : panels)
+            QCOMPARE(child(main_.get(), name)->size(), name == open ? QSize(446, 112) : QSize(0, 0));
     }
 
     void closeDuringLoadingWaitsForTheLoader_data()
