@@ -121,7 +121,10 @@ class Journey(ShellTest):
         self.assertTrue(wait_for(lambda: l.frame()[:2] == place), (l.frame(), place))
         self.assertTrue(wait_for(lambda: f"= {round(alpha / 255 * 0xFFFFFFFF)}" in self.opacity(l.window)))
         with open(f"/proc/{l.proc.pid}/maps") as f:
-            self.assertIn(os.path.realpath(dll), f.read())
+            maps = f.read()
+        # The skin's toolkit runs from a sealed copy of the file's bytes, not from the file.
+        self.assertIn("/memfd:SkinH_EL.dll", maps)
+        self.assertNotIn(os.path.realpath(dll), maps)
         time.sleep(0.5)
         # Enter still runs the web search: the restored panel does not set the current panel.
         self.assertEqual(self.search(l, 5), web)
