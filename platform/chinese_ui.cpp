@@ -288,9 +288,21 @@ void useUiFont(QApplication& app)
     app.installEventFilter(new CaptionFitter(&app));
 }
 
+namespace {
+// Qt's catalogue writes the older form 撤消 where today's usage, and the user, expect 撤销.
+class QtTexts : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        return QTranslator::translate(context, source, disambiguation, n).replace(u"撤消"_s, u"撤销"_s);
+    }
+};
+} // namespace
+
 void useChineseQtTexts(QApplication& app)
 {
-    auto* translator = new QTranslator(&app);
+    auto* translator = new QtTexts(&app);
     if (translator->load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else
