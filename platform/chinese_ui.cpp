@@ -24,13 +24,13 @@ namespace platform {
 
 namespace {
 
-// Where neither 新宋体 nor 宋体 is installed, the Chinese fonts a Debian system may have, most
-// likely first.
+// Where neither 新宋体 nor 宋体 is installed, the Chinese fonts a Debian system may have: Song
+// (Ming) faces first, as 宋体 is one, then the others.
 const QStringList& songtiStandIns()
 {
     static const QStringList fonts{u"宋体"_s,           u"NSimSun"_s,           u"SimSun"_s,
-                                   u"Noto Sans CJK SC"_s, u"Noto Serif CJK SC"_s, u"Source Han Sans SC"_s,
-                                   u"WenQuanYi Micro Hei"_s, u"WenQuanYi Zen Hei"_s, u"AR PL UMing CN"_s,
+                                   u"Noto Serif CJK SC"_s, u"AR PL UMing CN"_s,   u"Noto Sans CJK SC"_s,
+                                   u"Source Han Sans SC"_s, u"WenQuanYi Micro Hei"_s, u"WenQuanYi Zen Hei"_s,
                                    u"Droid Sans Fallback"_s};
     return fonts;
 }
