@@ -253,10 +253,16 @@ private:
             connect(control, &QObject::destroyed, this, [this, control] { states_.remove(control); });
         }
         State& state = *it;
-        // A font set by anyone else since the last fit is the new natural font.
-        if (state.text.isNull() || state.applied != control->font()) {
+        // A font set by anyone else since the last fit is the new natural font; a new face in the
+        // size this fit chose (a style sheet's family) keeps the natural size.
+        if (state.text.isNull()) {
             state.natural = control->font();
             state.inherited = !control->testAttribute(Qt::WA_SetFont);
+        } else if (state.applied != control->font()) {
+            QFont now = control->font();
+            if (pixelsOf(now) == pixelsOf(state.applied))
+                now.setPixelSize(pixelsOf(state.natural));
+            state.natural = now;
         }
         const QFont chosen = steppedDown(state.natural, [control](const QFont& f) { return captionFitsIn(control, f); });
         if (chosen != control->font()) {

@@ -111,6 +111,13 @@ private slots:
         button->setText(u"空间"_s);
         QTRY_COMPARE(pixels(button), 12);
         QVERIFY(!button->testAttribute(Qt::WA_SetFont));
+        // A style sheet's new face while the caption is small leaves the size to the fit.
+        button->setText(u"Kestrune官网"_s);
+        QTRY_VERIFY(pixels(button) < 12);
+        window.setStyleSheet(u"* { font-family: \"Noto Sans CJK SC\"; }"_s);
+        button->setText(u"空间"_s);
+        QTRY_COMPARE(pixels(button), 12);
+        window.setStyleSheet(QString());
         // A wider control gives the long caption its full size back.
         button->setText(u"Kestrune官网"_s);
         QTRY_VERIFY(pixels(button) < 12);
