@@ -208,7 +208,8 @@ QFont steppedDown(const QFont& natural, Fits fits)
 }
 
 // Fits each captioned control's font to its caption whenever that may have changed: when the
-// control is shown, resized or restyled, and at each paint, which follows every caption change.
+// control is shown, resized or restyled (a style sheet's margins narrow its room without a
+// resize), and at each paint, which follows every caption change.
 class CaptionFitter : public QObject {
 public:
     using QObject::QObject;
@@ -222,6 +223,7 @@ protected:
         case QEvent::Paint:
         case QEvent::StyleChange:
         case QEvent::FontChange:
+        case QEvent::ContentsRectChange:
             if (!fitting_ && watched->isWidgetType())
                 fit(static_cast<QWidget*>(watched));
             break;
@@ -234,7 +236,7 @@ protected:
 private:
     struct State {
         QString text;
-        QSize size;
+        QRect room;
         QFont natural;
         QFont applied;
         bool inherited = false;
@@ -246,7 +248,8 @@ private:
         if (text.isEmpty())
             return;
         auto it = states_.find(control);
-        if (it != states_.end() && it->text == text && it->size == control->size() && it->applied == control->font())
+        const QRect room = captionRoom(control);
+        if (it != states_.end() && it->text == text && it->room == room && it->applied == control->font())
             return;
         if (it == states_.end()) {
             it = states_.insert(control, State{});
@@ -265,14 +268,37 @@ private:
             state.natural = now;
         }
         const QFont chosen = steppedDown(state.natural, [control](const QFont& f) { return captionFitsIn(control, f); });
-        if (chosen != control->font()) {
-            fitting_ = true;
-            control->setFont(state.inherited && chosen == state.natural ? QFont() : chosen);
-            fitting_ = false;
+        if (state.inherited && chosen == state.natural)
+            inherit(control);
+        else
+            apply(control, chosen);
+        // A style sheet may give the control another face on the way in: measure what it got.
+        while (!captionFitsIn(control, control->font()) && pixelsOf(control->font()) > kLeastFontPixels) {
+            QFont smaller = control->font();
+            smaller.setPixelSize(pixelsOf(smaller) - 1);
+            apply(control, smaller);
         }
         state.text = text;
-        state.size = control->size();
+        state.room = captionRoom(control);
         state.applied = control->font();
+    }
+
+    void apply(QWidget* control, const QFont& font)
+    {
+        if (font == control->font())
+            return;
+        fitting_ = true;
+        control->setFont(font);
+        fitting_ = false;
+    }
+    // Back to the font its parent gives it.
+    void inherit(QWidget* control)
+    {
+        if (!control->testAttribute(Qt::WA_SetFont))
+            return;
+        fitting_ = true;
+        control->setFont(QFont());
+        fitting_ = false;
     }
 
     QHash<const QWidget*, State> states_;
