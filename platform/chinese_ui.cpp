@@ -248,7 +248,9 @@ private:
         if (text.isEmpty())
             return;
         auto it = states_.find(control);
-        const QRect room = captionRoom(control);
+        // A neighbour that comes or goes is no reason by itself: a caption shrunk for it stays as
+        // it is until its own text, room or font changes.
+        const QRect room = ownCaptionRoom(control);
         if (it != states_.end() && it->text == text && it->room == room && it->applied == control->font())
             return;
         if (it == states_.end()) {
@@ -279,7 +281,7 @@ private:
             apply(control, smaller);
         }
         state.text = text;
-        state.room = captionRoom(control);
+        state.room = ownCaptionRoom(control);
         state.applied = control->font();
     }
 

@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// A status bar of sunken parts with fixed widths in pixels; the last part takes what is left, up to
-// the bar's right edge. A text too wide for its part is drawn in a smaller font, down to the least
+// A status bar of sunken parts with fixed widths in pixels; the last part takes what is left of
+// the bar, never more. A text too wide for its part is drawn in a smaller font, down to the least
 // UI size. Each part is an accessible object named by its text.
 class StatusBar : public QWidget {
     Q_OBJECT
