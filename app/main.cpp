@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "config/globals.h"
+#include "platform/chinese_ui.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
     // desktop's global menu, and asking the session bus for one cost milliseconds at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    platform::useUiFont(app);
+    platform::useChineseQtTexts(app);
     // The program keeps running with only the tray icon when the window is hidden.
     app.setQuitOnLastWindowClosed(false);
 

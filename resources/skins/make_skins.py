@@ -7,6 +7,7 @@ the program uses. The four the settings window offers have schemes of their own 
 backgrounds here, so that no skin makes a caption hard to read. Run it again after changing a scheme.
 """
 import colorsys
+import itertools
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -92,24 +93,30 @@ def scheme(name, **kw):
     return s
 
 
-def hue_scheme(name, hue, dark=False, sat=0.45, **kw):
-    """A whole scheme from one hue: light schemes tint the window, dark ones shade it."""
+def hue_scheme(name, hue, dark=False, sat=0.45, win_l=None, win_s=None, **kw):
+    """A whole scheme from one hue: light schemes tint the window, dark ones shade it. win_l and
+    win_s give the window's own lightness and saturation, which tell the skins apart."""
+    if win_l is None:
+        win_l = 0.17 if dark else 0.925
+    if win_s is None:
+        win_s = sat * (0.45 if dark else 0.6)
     if dark:
-        base = dict(win_top=hls(hue, 0.20, sat * 0.45), win_bottom=hls(hue, 0.14, sat * 0.45),
-                    text=hls(hue, 0.92, sat * 0.3), base=hls(hue, 0.10, sat * 0.35),
+        # A shade darker than asked, so that light text reads on the lightest of them.
+        base = dict(win_top=hls(hue, win_l, win_s), win_bottom=hls(hue, win_l - 0.06, win_s),
+                    text=hls(hue, 0.97, sat * 0.3), base=hls(hue, 0.10, sat * 0.35),
                     btn_top=hls(hue, 0.34, sat * 0.5), btn_bottom=hls(hue, 0.25, sat * 0.5),
                     btn_border=hls(hue, 0.45, sat * 0.6), accent=hls(hue, 0.64, min(1, sat + 0.25)),
                     bar_top=hls(hue, 0.27, sat * 0.5), bar_bottom=hls(hue, 0.19, sat * 0.5),
                     status_bg=hls(hue, 0.11, sat * 0.4), menu_bg=hls(hue, 0.16, sat * 0.4),
-                    group_title=hls(hue, 0.78, min(1, sat + 0.2)))
+                    group_title=hls(hue, 0.88, min(1, sat + 0.2)))
     else:
-        base = dict(win_top=hls(hue, 0.96, sat * 0.6), win_bottom=hls(hue, 0.89, sat * 0.6),
+        base = dict(win_top=hls(hue, win_l + 0.03, win_s), win_bottom=hls(hue, win_l - 0.03, win_s),
                     text=hls(hue, 0.14, sat * 0.6), base=hls(hue, 0.995, sat * 0.5),
                     btn_top=hls(hue, 0.985, sat * 0.5), btn_bottom=hls(hue, 0.86, sat * 0.55),
                     btn_border=hls(hue, 0.58, sat * 0.5), accent=hls(hue, 0.30, min(1, sat + 0.2)),
                     bar_top=hls(hue, 0.93, sat * 0.6), bar_bottom=hls(hue, 0.82, sat * 0.6),
                     status_bg=hls(hue, 0.84, sat * 0.55), menu_bg=hls(hue, 0.985, sat * 0.5),
-                    group_title=hls(hue, 0.24, min(1, sat + 0.2)))
+                    group_title=hls(hue, 0.16, min(1, sat + 0.2)))
     # Yellows and greens are bright at any lightness: move the accent until its text reads.
     step = 0.02 if dark else -0.02
     lightness = 0.64 if dark else 0.30
@@ -121,11 +128,11 @@ def hue_scheme(name, hue, dark=False, sat=0.45, **kw):
 
 
 SCHEMES = {
-    1: hue_scheme("晴空", 205),
-    2: hue_scheme("青草", 120, sat=0.35),
-    3: hue_scheme("暮紫", 275, dark=True, sat=0.4),
-    4: hue_scheme("暖阳", 35, sat=0.6, radius=5),
-    5: hue_scheme("深海", 215, dark=True, sat=0.55, radius=2),
+    1: hue_scheme("晴空", 213, win_l=0.71, win_s=0.82),
+    2: hue_scheme("青草", 120, sat=0.35, win_l=0.84, win_s=0.62),
+    3: hue_scheme("暮紫", 286, dark=True, sat=0.4, win_l=0.34, win_s=0.34),
+    4: hue_scheme("暖阳", 30, sat=0.6, radius=5, win_l=0.72, win_s=0.79),
+    5: hue_scheme("深海", 206, dark=True, sat=0.55, radius=2, win_l=0.31, win_s=0.62),
     6: scheme("中国风", font=SERIF, radius=2,
               win_top="#f7efd9", win_bottom="#ecdcb6", text="#3d140b",
               base="#fffaf0", base_text="#2a0d06", edit_border="#a8322a",
@@ -141,8 +148,8 @@ SCHEMES = {
               # Rice paper between a vermilion band at the top and a gold one at the bottom.
               window_fill="qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #a8241b, stop:0.014 #a8241b, "
                           "stop:0.015 #f7efd9, stop:0.985 #ecdcb6, stop:0.986 #b8892f, stop:1 #b8892f)"),
-    7: hue_scheme("薄荷", 160, sat=0.4, radius=6),
-    8: hue_scheme("石墨", 210, dark=True, sat=0.08, radius=0),
+    7: hue_scheme("薄荷", 167, sat=0.4, radius=6, win_l=0.72, win_s=0.40),
+    8: hue_scheme("石墨", 203, dark=True, sat=0.08, radius=0, win_l=0.16, win_s=0.69),
     9: scheme("成熟风格", radius=2,
               win_top="#34363b", win_bottom="#25262a", text="#ebe3d3",
               base="#1c1d20", base_text="#f3ecdc", edit_border="#6e5f45",
@@ -155,7 +162,7 @@ SCHEMES = {
               menu_bg="#2a2b2f", menu_text="#ebe3d3", menu_sel="#c79f55", menu_sel_text="#1c1d20",
               tip_bg="#2a2b2f", tip_text="#f0dcae",
               groove="#55504a", handle="#c79f55", flat_hover="#4a463f", flat_hover_text="#f0dcae"),
-    10: hue_scheme("樱花", 340, sat=0.5, radius=6),
+    10: hue_scheme("樱花", 338, sat=0.5, radius=6, win_l=0.70, win_s=0.64),
     11: scheme("win7风格", radius=3, button="gloss",
                win_top="#dfeaf7", win_bottom="#bcd2ec", text="#1e395b",
                base="#ffffff", base_text="#000000", edit_border="#7f9db9",
@@ -180,27 +187,27 @@ SCHEMES = {
                menu_bg="#ffffff", menu_text="#1f2933", menu_sel="#dbe6f2", menu_sel_text="#1f2933",
                tip_bg="#ffffff", tip_text="#1f2933",
                groove="#c3ccd7", handle="#3f74a8", flat_hover="#dfe7f0", flat_hover_text="#1f2933"),
-    13: hue_scheme("琥珀", 28, dark=True, sat=0.55, radius=4),
-    14: hue_scheme("湖蓝", 190, sat=0.55, button="gloss"),
-    15: hue_scheme("秋叶", 18, sat=0.5, font=SERIF),
-    16: hue_scheme("森林", 135, dark=True, sat=0.35),
-    17: hue_scheme("丁香", 265, sat=0.35, radius=5),
-    18: hue_scheme("沙丘", 42, sat=0.3, radius=0, button="flat"),
-    19: hue_scheme("钢青", 200, sat=0.2, radius=1, button="flat"),
-    20: hue_scheme("酒红", 350, dark=True, sat=0.45, font=SERIF),
-    21: hue_scheme("柠檬", 55, sat=0.6),
-    22: hue_scheme("星夜", 235, dark=True, sat=0.5, button="gloss"),
-    23: hue_scheme("珊瑚", 10, sat=0.55, radius=8),
-    24: hue_scheme("翡翠", 150, sat=0.5, button="gloss"),
-    25: hue_scheme("墨竹", 95, dark=True, sat=0.2, font=SERIF, radius=0),
-    26: hue_scheme("云灰", 220, sat=0.1, button="flat"),
-    27: hue_scheme("紫檀", 15, dark=True, sat=0.3, radius=2),
-    28: hue_scheme("海盐", 180, sat=0.25, radius=4, button="flat"),
-    29: hue_scheme("蓝莓", 250, sat=0.45, button="gloss"),
-    30: hue_scheme("焦糖", 30, sat=0.45, font=SERIF, radius=4),
-    31: hue_scheme("极光", 170, dark=True, sat=0.5, radius=5),
-    32: hue_scheme("玫瑰", 330, dark=True, sat=0.4, button="gloss"),
-    33: hue_scheme("水墨", 0, sat=0.0, font=SERIF, radius=0, button="flat"),
+    13: hue_scheme("琥珀", 40, dark=True, sat=0.55, radius=4, win_l=0.35, win_s=0.34),
+    14: hue_scheme("湖蓝", 194, sat=0.55, button="gloss", win_l=0.82, win_s=0.77),
+    15: hue_scheme("秋叶", 9, sat=0.5, font=SERIF, win_l=0.81, win_s=0.76),
+    16: hue_scheme("森林", 135, dark=True, sat=0.35, win_l=0.14, win_s=0.74),
+    17: hue_scheme("丁香", 262, sat=0.35, radius=5, win_l=0.76, win_s=0.73),
+    18: hue_scheme("沙丘", 48, sat=0.3, radius=0, button="flat", win_l=0.76, win_s=0.54),
+    19: hue_scheme("钢青", 192, sat=0.2, radius=1, button="flat", win_l=0.73, win_s=0.71),
+    20: hue_scheme("酒红", 355, dark=True, sat=0.45, font=SERIF, win_l=0.36, win_s=0.63),
+    21: hue_scheme("柠檬", 48, sat=0.6, win_l=0.73, win_s=0.85),
+    22: hue_scheme("星夜", 228, dark=True, sat=0.5, button="gloss", win_l=0.26, win_s=0.79),
+    23: hue_scheme("珊瑚", 5, sat=0.55, radius=8, win_l=0.72, win_s=0.79),
+    24: hue_scheme("翡翠", 146, sat=0.5, button="gloss", win_l=0.77, win_s=0.84),
+    25: hue_scheme("墨竹", 92, dark=True, sat=0.2, font=SERIF, radius=0, win_l=0.27, win_s=0.68),
+    26: hue_scheme("云灰", 229, sat=0.1, button="flat", win_l=0.75, win_s=0.60),
+    27: hue_scheme("紫檀", 17, dark=True, sat=0.3, radius=2, win_l=0.26, win_s=0.57),
+    28: hue_scheme("海盐", 176, sat=0.25, radius=4, button="flat", win_l=0.76, win_s=0.89),
+    29: hue_scheme("蓝莓", 253, sat=0.45, button="gloss", win_l=0.84, win_s=0.66),
+    30: hue_scheme("焦糖", 20, sat=0.45, font=SERIF, radius=4, win_l=0.73, win_s=0.34),
+    31: hue_scheme("极光", 158, dark=True, sat=0.5, radius=5, win_l=0.31, win_s=0.41),
+    32: hue_scheme("玫瑰", 327, dark=True, sat=0.4, button="gloss", win_l=0.20, win_s=0.68),
+    33: hue_scheme("水墨", 356, sat=0.0, font=SERIF, radius=0, button="flat", win_l=0.88, win_s=0.79),
 }
 
 
@@ -287,7 +294,7 @@ QPushButton {{
     color: {btn_text};
     border: 1px solid {btn_border};
     border-radius: {radius}px;
-    padding: 1px 4px;
+    padding: 1px 2px;
 }}
 
 QPushButton:hover {{
@@ -574,8 +581,27 @@ def render(n, s):
     return TEMPLATE.format(**v)
 
 
+# The plain look's window colour (Fusion), which every skin must leave clearly.
+PLAIN_WINDOW = "#efefef"
+# Two skins' windows differ by at least this much in one channel, so any two are told apart.
+LEAST_WINDOW_STEP = 28
+
+
+def check_apart():
+    windows = {0: PLAIN_WINDOW}
+    windows.update({n: mix(s["win_top"], s["win_bottom"], 0.5) for n, s in SCHEMES.items()})
+    # The four offered skins were drawn by hand and differ in more than the window.
+    hand_drawn = {0, 6, 9, 11, 12}
+    for a, b in itertools.combinations(sorted(windows), 2):
+        if a in hand_drawn and b in hand_drawn:
+            continue
+        step = max(abs(x - y) * 255 for x, y in zip(rgb(windows[a]), rgb(windows[b])))
+        assert step >= LEAST_WINDOW_STEP - 0.5, f"skins {a} and {b}: windows {windows[a]} and {windows[b]} too alike"
+
+
 def main():
     assert sorted(SCHEMES) == list(range(1, 34))
+    check_apart()
     for n, s in SCHEMES.items():
         with open(os.path.join(HERE, f"{n}.qss"), "w", encoding="utf-8", newline="\n") as f:
             f.write(render(n, s))

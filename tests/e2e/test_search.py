@@ -106,7 +106,8 @@ class SearchPanels(LauncherTest):
         cols = [x for x in range(20, 430) if any(sum(s.rgb(x, y)) < 330 for y in range(54, 72))]
         clusters = []
         for x in cols:
-            if clusters and x - clusters[-1][1] <= 6:
+            # A Song face leaves up to 8 pixels between two characters of one caption.
+            if clusters and x - clusters[-1][1] <= 10:
                 clusters[-1][1] = x
             else:
                 clusters.append([x, x])

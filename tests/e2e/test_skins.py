@@ -137,6 +137,16 @@ class Skins(LauncherTest):
         self.assertLess(plain.share_where(lambda r, g, b: r - b > 20), 0.05)
         self.assertGreater(self.pictures[6].share_where(lambda r, g, b: r - max(g, b) > 60), 0.03)
 
+    def test_skins_that_once_looked_alike_are_told_apart(self):
+        # The pairs that came closest before the schemes were spread, and each of them against the
+        # plain look: at least 3 % of the window's pixels differ visibly.
+        pairs = [(1, 28), (7, 24), (15, 30), (17, 29), (19, 26), (19, 28), (26, 28)]
+        plain = self.plain()
+        for n in sorted({n for pair in pairs for n in pair}):
+            self.assertGreaterEqual(self.skinned(n).share_unlike(plain), 0.03, n)
+        for a, b in pairs:
+            self.assertGreaterEqual(self.skinned(a).share_unlike(self.skinned(b)), 0.03, (a, b))
+
     def test_numbers_outside_the_skins_give_the_plain_look(self):
         plain = self.plain()
         for value in ["34", "0", "abc"]:

@@ -145,15 +145,22 @@ private slots:
             labels[1]->setText(cpu);
             QVERIFY(same());
         }
+        // A text too wide for its part is drawn as a label in the smaller font the part chose.
+        const auto sameFonts = [&] {
+            for (int i = 0; i < 3; ++i)
+                labels[i]->setFont(bar.partFont(i));
+        };
         for (int i = 0; i < 3; ++i) {
             bar.setPartText(i, texts[i]);
             labels[i]->setText(texts[i]);
         }
+        sameFonts();
         QVERIFY(same());
         QFont font = bar.font();
         font.setPixelSize(17);
         bar.setFont(font);
         reference.setFont(font);
+        sameFonts();
         QVERIFY(same());
     }
 
