@@ -136,7 +136,7 @@ QByteArray lineEnd(const QByteArray& text, const QByteArray& eol)
 
 } // namespace
 
-QString configPath() { return platform::besideProgram(u"配置.ini"_s); }
+QString configPath() { return platform::settingsFile(u"配置.ini"_s); }
 
 // One converter per thread: opening a converter costs more than a short conversion, and the
 // edge-hiding tick reads the file ten times a second. A converter is reset after every use.

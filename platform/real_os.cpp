@@ -1,6 +1,7 @@
 #include "platform/real_os.h"
 
 #include "platform/files.h"
+#include "platform/window_ops.h"
 
 #include <dirent.h>
 
@@ -50,6 +51,7 @@ void RealOs::messageBox(const QString& text, int icon, const QString& title)
 {
     QMessageBox box(icon == kIconStop ? QMessageBox::Critical : QMessageBox::Information, title, text,
                     QMessageBox::Ok);
+    keepAbove(&box);
     box.exec();
 }
 

@@ -16,6 +16,16 @@ TITLE = "Kestrune网络搜索TolvainV2.1版"
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+def wait_for(check, timeout=5.0, step=0.02):
+    """The first true value of check() within the time, else the last value."""
+    deadline = time.time() + timeout
+    value = check()
+    while not value and time.time() < deadline:
+        time.sleep(step)
+        value = check()
+    return value
+
+
 class Display:
     """An Xvfb server with a tray host, shared by the tests of one file."""
 
@@ -43,13 +53,40 @@ class Display:
         # A real desktop has a window manager: it draws frames, honours fixed sizes, closes windows.
         self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
+        # The manager is up once it names itself on the root window.
+        if not wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 20):
+            raise RuntimeError("openbox did not start")
         if tray:
-            self.procs.append(subprocess.Popen(
-                ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
-                 "--heighttype", "pixel", "--height", "24", "--SetDockType", "true"],
-                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            time.sleep(0.5)
+            self.procs.append(self.start_tray())
+
+    def run(self, *args):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout
+
+    def start_tray(self):
+        """Starts the tray host and returns its process once its panel is mapped; it takes the tray
+        selection before it maps the panel."""
+        proc = subprocess.Popen(
+            ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
+             "--heighttype", "pixel", "--height", "24", "--SetDockType", "true"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not wait_for(lambda: self.xdotool("search", "--onlyvisible", "--class", "trayer", check=False), 20):
+            raise RuntimeError("trayer did not start")
+        return proc
+
+    def stop(self, proc):
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+    def tray_holds(self, pid):
+        """Whether a window of that process is embedded in the tray host."""
+        tree = "".join(self.run("xwininfo", "-tree", "-id", p)
+                       for p in self.xdotool("search", "--class", "trayer", check=False).split())
+        own = self.xdotool("search", "--pid", pid, check=False).split()
+        return any(hex(int(w)) in tree for w in own)
 
     def xdotool(self, *args, check=True):
         r = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True)
@@ -62,11 +99,7 @@ class Display:
 
     def close(self):
         for p in reversed(self.procs):
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+            self.stop(p)
 
 
 class Launcher:

@@ -192,7 +192,8 @@ class Settings(LauncherTest):
         self.assertEqual(lines[0], "[Desktop Entry]")
         exec_line = [x for x in lines if x.startswith("Exec=")]
         self.assertEqual(len(exec_line), 1)
-        self.assertEqual(exec_arguments(exec_line[0][len("Exec="):]), [l.exe])
+        # A shell runs its first argument, the program file: a "%" in the folder cannot stop GLib.
+        self.assertEqual(exec_arguments(exec_line[0][len("Exec="):]), ["/bin/sh", "-c", 'exec "$0"', l.exe])
 
         self.click(l, window, AUTOSTART_BOX)
         self.dismiss_message(l)

@@ -4,21 +4,11 @@ import subprocess
 import time
 import unittest
 
-from harness import LauncherTest, TITLE
+from harness import LauncherTest, TITLE, wait_for
 
 SCREEN_W, SCREEN_H = 1280, 800
 # A start place that touches no edge, so nothing parks before a test moves the window.
 CLEAR_OF_EDGES = "[切换]\r\n切换左边=300\r\n切换顶边=200\r\n"
-
-
-def wait_for(check, timeout=5.0, step=0.05):
-    """The first true value of check() within the time, else the last value."""
-    deadline = time.time() + timeout
-    value = check()
-    while not value and time.time() < deadline:
-        time.sleep(step)
-        value = check()
-    return value
 
 
 class ShellTest(LauncherTest):
