@@ -4,6 +4,7 @@ Every Launcher copies the built binary into a fresh program folder, so that ÈÖçÁ
 files it writes land there, puts a recording xdg-open first on PATH and gives the process a home of
 its own (autostart folder, drive root)."""
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -50,12 +51,25 @@ class Display:
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        try:
+            self._start_desktop(tray)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_desktop(self, tray):
         # A real desktop has a window manager: it draws frames, honours fixed sizes, closes windows.
-        self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        # The manager is up once it names itself on the root window.
-        if not wait_for(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 20):
-            raise RuntimeError("openbox did not start")
+        # It runs its start-up command once it manages the screen; a window mapped before that may
+        # never be managed.
+        marker_dir = tempfile.mkdtemp(prefix="launcher-e2e-wm-")
+        marker = os.path.join(marker_dir, "ready")
+        try:
+            self.procs.append(subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + shlex.quote(marker)],
+                                               env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            if not wait_for(lambda: os.path.exists(marker), 20):
+                raise RuntimeError("openbox did not start")
+        finally:
+            shutil.rmtree(marker_dir, ignore_errors=True)
         if tray:
             self.procs.append(self.start_tray())
 
@@ -134,6 +148,8 @@ class Launcher:
             self.write_ini(ini)
         self.proc = None
         self.window = None
+        # Put before the program, e.g. to run it as another user.
+        self.prefix = []
 
     @property
     def ini_path(self):
@@ -184,7 +200,7 @@ class Launcher:
         return ""
 
     def start(self, wait_window=True):
-        self.proc = subprocess.Popen([self.exe], cwd=self.root, env=self.env(),
+        self.proc = subprocess.Popen([*self.prefix, self.exe], cwd=self.root, env=self.env(),
                                      stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.root, "stderr.log"), "w"))
         if wait_window:
             self.window = self.find_window()

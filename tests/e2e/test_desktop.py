@@ -120,6 +120,67 @@ class EndBySignal(DesktopTest):
         self.assertEqual(l.ini("切换", "切换左边"), "300")
 
 
+class UnwritableProgramFolder(DesktopTest):
+    START = "[切换]\r\n切换左边=300\r\n切换顶边=200\r\n[皮肤]\r\n皮肤值=6\r\n"
+
+    def check_settings_last(self, l):
+        own = os.path.join(l.home, ".config", "Kestrune")
+        with open(l.ini_path, "rb") as f:
+            before = f.read()
+        l.start()
+        # The program folder's file gave the starting values.
+        self.assertTrue(wait_for(lambda: l.frame()[:2] == (300, 200)), l.frame())
+        self.assertTrue(wait_for(lambda: os.path.exists(os.path.join(own, "配置.ini"))))
+        l.move_frame(123, 77)
+        self.assertTrue(wait_for(lambda: l.frame()[:2] == (123, 77)), l.frame())
+        self.assertEqual(l.close_window(), 0)
+        with open(os.path.join(own, "配置.ini"), "rb") as f:
+            text = f.read().decode("gbk")
+        self.assertIn("切换左边=123\r\n", text)
+        self.assertIn("切换顶边=77\r\n", text)
+        self.assertIn("版本号=2.1\r\n", text)
+        # The stored skin wrote the toolkit there too; the program folder is as it was.
+        self.assertTrue(os.path.exists(os.path.join(own, "SkinH_EL.dll")))
+        self.assertFalse(os.path.exists(os.path.join(l.folder, "SkinH_EL.dll")))
+        with open(l.ini_path, "rb") as f:
+            self.assertEqual(f.read(), before)
+        # The next start takes the place saved last, not the program folder's.
+        l.start()
+        self.assertTrue(wait_for(lambda: l.frame()[:2] == (123, 77)), l.frame())
+        self.assertEqual(l.close_window(), 0)
+
+    def test_root_on_a_read_only_mount(self):
+        l = self.launcher(ini=self.START)
+        r = subprocess.run(["mount", "--bind", l.folder, l.folder], capture_output=True)
+        if r.returncode != 0:
+            self.skipTest("no mount namespace to make a read-only folder in")
+        self.addCleanup(subprocess.run, ["umount", "-l", l.folder], capture_output=True)
+        subprocess.run(["mount", "-o", "remount,bind,ro", l.folder], check=True)
+        self.check_settings_last(l)
+
+    def test_a_user_without_write_access(self):
+        if os.geteuid() != 0 or shutil.which("setpriv") is None:
+            self.skipTest("needs root to start the program as another user")
+        l = self.launcher(ini=self.START)
+        # Everyone may read and run the program folder; only the home belongs to the user.
+        for path in (l.root, l.folder):
+            os.chmod(path, 0o755)
+        r = subprocess.run(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "true"],
+                           capture_output=True)
+        if r.returncode != 0:
+            self.skipTest("this namespace has no user nobody")
+        shutil.chown(l.home, "nobody", "nogroup")
+        l.prefix = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+        self.check_settings_last(l)
+
+    def test_a_writable_folder_keeps_everything_beside_the_program(self):
+        l = self.launcher(ini=self.START).start()
+        self.assertTrue(wait_for(lambda: l.ini("版本", "版本号") == "2.1"))
+        self.assertEqual(l.close_window(), 0)
+        self.assertTrue(os.path.exists(os.path.join(l.folder, "SkinH_EL.dll")))
+        self.assertFalse(os.path.exists(os.path.join(l.home, ".config", "Kestrune")))
+
+
 class NoDisplay(unittest.TestCase):
     def test_without_an_x_display_one_line_and_a_non_zero_exit(self):
         folder = tempfile.mkdtemp(prefix="launcher-e2e-nox-")
