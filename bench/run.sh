@@ -2,7 +2,7 @@
 # Measures the launcher against a minimal Qt window and rofi on Xvfb; prints medians and ratios.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-"$here/../scripts/setup.sh"
+"$here/../scripts/setup.sh" test
 need=()
 for p in rofi libx11-dev libxtst-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")

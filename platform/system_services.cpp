@@ -116,7 +116,7 @@ bool RealOs::setAutostart(const QString& name, const QString& data)
                          u"Type=Application\n"_s
                          u"Name=Kestrune网络搜索引擎\n"_s
                          u"Comment="_s + stringValue(kComment) + u"\n"_s +
-                         u"Icon=kestrune\n"_s
+                         u"Icon=com.kestrune.Tolvane\n"_s
                          u"Exec="_s + stringValue(execLine(programFile(data))) + u"\n"_s
                          u"Terminal=false\n"_s
                          u"X-GNOME-Autostart-enabled=true\n"_s;

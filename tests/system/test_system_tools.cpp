@@ -324,7 +324,7 @@ private slots:
         QVERIFY(lines.contains(u"Type=Application"_s));
         // Shown in a session's autostart list by name, with the program's icon.
         QVERIFY(lines.contains(u"Name=Kestrune网络搜索引擎"_s));
-        QVERIFY(lines.contains(u"Icon=kestrune"_s));
+        QVERIFY(lines.contains(u"Icon=com.kestrune.Tolvane"_s));
         QVERIFY(lines.contains(u"Comment=一个搜索框，众多网站的搜索"_s));
         qunsetenv("XDG_CONFIG_HOME");
     }
