@@ -181,6 +181,73 @@ class UnwritableProgramFolder(DesktopTest):
         self.assertFalse(os.path.exists(os.path.join(l.home, ".config", "Kestrune")))
 
 
+class ConsoleLocale(DesktopTest):
+    def environ(self, pid):
+        with open(f"/proc/{pid}/environ", "rb") as f:
+            return dict(v.split(b"=", 1) for v in f.read().split(b"\0") if b"=" in v)
+
+    def reads_its_terminal(self, pid):
+        with open(f"/proc/{pid}/wchan") as f:
+            where = f.read()
+        return "tty" in where or where == "wait_woken"
+
+    def children(self, pid):
+        out = subprocess.run(["ps", "-o", "pid=", "--ppid", str(pid)], capture_output=True, text=True).stdout
+        return [int(p) for p in out.split()]
+
+    def net_named(self, l, title, timeout=15):
+        """A visible window of the program by its _NET_WM_NAME: in a C locale Qt writes WM_NAME, which
+        xdotool matches, as Latin-1 bytes that no Chinese pattern matches."""
+        def find():
+            for w in self.display.xdotool("search", "--all", "--onlyvisible", "--pid", l.proc.pid, check=False).split():
+                if f'"{title}"' in self.x("xprop", "-id", w, "_NET_WM_NAME"):
+                    return w
+            return None
+        found = wait_for(find, timeout)
+        self.assertTrue(found, f"no window {title}")
+        return found
+
+    def test_the_console_waits_with_utf8_whatever_the_session_locale(self):
+        for name, locale in {"LANG unset": {}, "C": {"LANG": "C"}, "POSIX": {"LC_ALL": "POSIX"}}.items():
+            with self.subTest(name):
+                l = self.launcher(name="Kestrune控制台")
+                base_env = l.env
+
+                def session(base_env=base_env, locale=locale):
+                    env = {k: v for k, v in base_env().items() if not (k == "LANG" or k.startswith("LC_"))}
+                    return dict(env, **locale)
+
+                l.env = session
+                l.start(wait_window=False)
+                l.window = self.net_named(l, TITLE)
+                l.click(*OPEN_SETTINGS)
+                settings = self.net_named(l, "皮肤选择")
+                self.display.xdotool("windowactivate", "--sync", settings, check=False)
+                l.click(*JUNK, window=settings)
+                box = self.net_named(l, "提示")
+                self.display.xdotool("windowactivate", "--sync", box, check=False)
+                self.display.xdotool("key", "--clearmodifiers", "Return")
+                console = wait_for(lambda: self.display.xdotool("search", "--onlyvisible", "--name", "^清理垃圾.bat$",
+                                                                check=False).split(), 15)
+                self.assertTrue(console, "no console")
+                xterm = int(self.display.xdotool("getwindowpid", console[0]))
+                self.assertEqual(self.environ(xterm).get(b"LC_ALL"), b"C.UTF-8")
+                interpreter = wait_for(lambda: self.children(xterm), 10)
+                self.assertTrue(interpreter)
+                self.assertEqual(self.environ(interpreter[0]).get(b"LC_ALL"), b"C.UTF-8")
+                # It reaches the pause and waits there for a key, reading its terminal.
+                self.assertTrue(wait_for(lambda: self.reads_its_terminal(interpreter[0]), 15))
+                self.shot("console-" + name.replace(" ", "-"))
+                self.assertTrue(self.display.xdotool("search", "--onlyvisible", "--name", "^清理垃圾.bat$", check=False))
+                self.display.xdotool("windowactivate", "--sync", console[0], check=False)
+                self.display.xdotool("key", "space")
+                self.assertTrue(wait_for(lambda: not self.display.xdotool(
+                    "search", "--onlyvisible", "--name", "^清理垃圾.bat$", check=False), 10))
+                subprocess.run(["wmctrl", "-i", "-c", str(settings)], env=self.display.env, check=False)
+                self.assertTrue(wait_for(lambda: "IsViewable" not in self.x("xwininfo", "-id", settings)))
+                self.assertEqual(l.close_window(), 0)
+
+
 class NoDisplay(unittest.TestCase):
     def test_without_an_x_display_one_line_and_a_non_zero_exit(self):
         folder = tempfile.mkdtemp(prefix="launcher-e2e-nox-")
