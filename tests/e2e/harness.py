@@ -245,25 +245,76 @@ class Launcher:
         return x - l, y - t, w + l + r, h + t + b
 
     def move_frame(self, left, top, window=None):
-        """Moves the window so that its frame's corner is at (left, top), as a user's drag does."""
-        self.display.xdotool("windowmove", window or self.window, left, top)
-        time.sleep(0.3)
+        """Moves the window so that its frame's corner is at (left, top), as a user's drag does. True
+        once it stands there; a window manager may keep it elsewhere, which the caller checks."""
+        w = window or self.window
+        self.display.xdotool("windowmove", w, left, top)
+        placed = wait_for(lambda: self.frame(w)[:2] == (left, top), 2)
+        self.settle()
+        return placed
+
+    def idle(self):
+        """Whether the program's user-interface thread sleeps in its event loop with no unread bytes
+        on any of its sockets: every event the X server sent it so far has been handled."""
+        pid = self.proc.pid
+        try:
+            # The command name is the file name cut at 15 bytes, not always whole UTF-8.
+            with open(f"/proc/{pid}/task/{pid}/stat", "rb") as f:
+                state = f.read().rsplit(b")", 1)[1].split()[0].decode()
+            with open(f"/proc/{pid}/task/{pid}/wchan") as f:
+                where = f.read()
+            inodes = {os.readlink(f"/proc/{pid}/fd/{fd}")[8:-1] for fd in os.listdir(f"/proc/{pid}/fd")
+                      if os.readlink(f"/proc/{pid}/fd/{fd}").startswith("socket:[")}
+        except (FileNotFoundError, ProcessLookupError, IndexError):
+            return True
+        if state != "S" or "poll" not in where:
+            return False
+        for row in subprocess.run(["ss", "-xn"], capture_output=True, text=True).stdout.splitlines()[1:]:
+            fields = row.split()
+            if len(fields) > 5 and fields[5] in inodes and fields[2] != "0":
+                return False
+        return True
+
+    def settle(self, timeout=5):
+        """Waits until the program has handled what it was sent (twice idle in a row)."""
+        return wait_for(lambda: self.idle() and (time.sleep(0.01) or self.idle()), timeout)
+
+    def ready(self):
+        """Waits until the start-up settings threads have run (they write the version key) and the
+        program has handled everything since."""
+        ok = wait_for(lambda: self.ini("版本", "版本号") == "2.1", 15)
+        self.settle()
+        return ok
+
+    def quiet(self, timeout=10):
+        """Waits until the program is idle and no address it handed on is still being recorded."""
+        def recording():
+            for pid in filter(str.isdigit, os.listdir("/proc")):
+                try:
+                    with open(f"/proc/{pid}/cmdline", "rb") as f:
+                        if self.bin.encode() in f.read():
+                            return True
+                except OSError:
+                    pass
+            return False
+        return self.settle(timeout) and wait_for(lambda: not recording(), timeout)
 
     def click(self, x, y, window=None, button=1):
-        """A click at (x, y) inside the window."""
+        """A click at (x, y) inside the window, handled once this returns."""
         w = window or self.window
         self.display.xdotool("mousemove", "--window", w, x, y)
-        time.sleep(0.05)
+        # The widget under the pointer knows it is entered before the press comes.
+        self.settle()
         self.display.xdotool("click", button)
-        time.sleep(0.15)
+        self.settle()
 
     def type(self, text):
         self.display.xdotool("type", "--delay", 20, text)
-        time.sleep(0.1)
+        self.settle()
 
     def key(self, *keys):
         self.display.xdotool("key", *keys)
-        time.sleep(0.15)
+        self.settle()
 
     def opened(self):
         try:
