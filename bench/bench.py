@@ -164,10 +164,10 @@ class Launcher(Program):
             gone = os.pidfd_open(pid)
             poller = select.poll()
             poller.register(gone, select.POLLIN)
-            t0 = time.monotonic()
-            subprocess.run(["wmctrl", "-i", "-c", main], env=self.env)
+            sent = float(subprocess.run([XPROBE, "close", main], env=self.env, capture_output=True,
+                                        text=True).stdout)
             poller.poll(5000)
-            ms = (time.monotonic() - t0) * 1000
+            ms = (time.monotonic() - sent) * 1000
             os.close(gone)
             (self.exit_browser_ms if browser else self.exit_ms).append(ms)
         finally:

@@ -1,6 +1,7 @@
 """Where the real binary meets the desktop around it: modal windows above the always-on-top ones,
 minimise with and without a tray host, ending by a signal, no display at all, a program folder the
 user cannot write, and the clean-up console in a session without a UTF-8 locale."""
+import json
 import os
 import re
 import shutil
@@ -10,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from harness import Display, EXE_NAME, LauncherTest, TITLE, wait_for
+from harness import Display, EXE_NAME, HERE, LauncherTest, TITLE, wait_for
 
 LEISURE_BUTTON = (151 + 1 + 32, 10 - 1 + 12)  # 按钮休闲娱乐 in the top bar 分组框1
 OPEN_SETTINGS = (1 + 299 + 32, -1 + 10 + 12)  # 按钮功能设置
@@ -246,6 +247,29 @@ class ConsoleLocale(DesktopTest):
                 subprocess.run(["wmctrl", "-i", "-c", str(settings)], env=self.display.env, check=False)
                 self.assertTrue(wait_for(lambda: "IsViewable" not in self.x("xwininfo", "-id", settings)))
                 self.assertEqual(l.close_window(), 0)
+
+
+class StatusNotifierTray(DesktopTest):
+    def test_the_item_exports_the_quit_menu_and_is_titled_with_the_tip(self):
+        if not os.path.exists("/usr/bin/python3") or subprocess.run(
+                ["/usr/bin/python3", "-c", "import gi"], capture_output=True).returncode != 0:
+            self.skipTest("the watcher needs the system's python3 with python3-gi")
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(self.display.stop, bus)
+        address = bus.stdout.readline().strip()
+        env = dict(self.display.env, DBUS_SESSION_BUS_ADDRESS=address)
+        watcher = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "sni_watcher.py")], env=env,
+                                   stdout=subprocess.PIPE, text=True)
+        self.addCleanup(self.display.stop, watcher)
+        self.assertEqual(watcher.stdout.readline().strip(), "ready")
+        l = self.launcher(name="Kestrune通知区")
+        base_env = l.env
+        l.env = lambda: dict(base_env(), DBUS_SESSION_BUS_ADDRESS=address)
+        l.start()
+        item = json.loads(watcher.stdout.readline())
+        self.assertEqual(item, {"title": "Kestrune网络搜索引擎TolvaneV2.1版", "menu": "/MenuBar", "labels": ["退出"]})
+        self.assertEqual(l.close_window(), 0)
 
 
 class NoDisplay(unittest.TestCase):
