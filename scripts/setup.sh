@@ -11,7 +11,7 @@ packages=(
 if [ "${1:-}" = test ]; then
   packages+=(
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool wmctrl trayer openbox imagemagick attr xclip python3 libglib2.0-bin
+    xvfb xauth x11-utils xdotool wmctrl trayer openbox imagemagick attr xclip python3 libglib2.0-bin iproute2 procps
     desktop-file-utils appstream
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus-x11
   )
