@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "config/globals.h"
 #include "platform/chinese_ui.h"
+#include "platform/session.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -8,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <unistd.h>
 
@@ -16,9 +18,7 @@ int main(int argc, char* argv[])
     // Chromium's sandbox cannot run as root; only then is it switched off, for this process only.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    // A client cannot place its own window under Wayland: run on XWayland where it is there.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    platform::chooseDisplayPlatform();
 
     // Loading the font configuration takes several milliseconds, and the first text measured would
     // wait for it; done here, it overlaps with connecting to the display. fontconfig keeps one
@@ -28,7 +28,9 @@ int main(int argc, char* argv[])
     // The window's menu bar only holds the tray menu and stays hidden: it must never move into a
     // desktop's global menu, and asking the session bus for one cost milliseconds at start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    std::optional<platform::DisplayCheck> displayCheck(std::in_place);
     QApplication app(argc, argv);
+    displayCheck.reset();
     platform::useUiFont(app);
     platform::useChineseQtTexts(app);
     // The program keeps running with only the tray icon when the window is hidden.
@@ -37,6 +39,8 @@ int main(int argc, char* argv[])
     int code = 0;
     {
         窗口主界面 window;
+        // A signal or the end of the session ends the program as closing the window does.
+        platform::endOnSignals(&window, [&window] { window.close(); });
         window.创建完毕();
         window.show();
         code = app.exec();

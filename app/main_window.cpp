@@ -35,6 +35,9 @@ MainWindow::MainWindow(QWidget* parent)
     links::install(this);
     shell::install(this);
     windows::install(this);
+    // The session manager's end of session quits the application; a window hidden in the tray is
+    // not closed by it, so the handler also runs when the message loop ends.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { 即将销毁(); });
 }
 
 MainWindow::~MainWindow() = default;

@@ -2,6 +2,7 @@
 alternating runs on one Xvfb, plus the launcher's Enter-to-browser time, and the launcher's memory
 and CPU at rest with a 配置.ini of 100 MB. Prints medians and ratios."""
 import os
+import select
 import shutil
 import statistics
 import subprocess
@@ -19,6 +20,8 @@ XPROBE = os.path.join(BUILD, "bench", "xprobe")
 LAUNCHER = os.path.join(BUILD, "bin", "Kestrune网络搜索引擎TolvaneV2.1")
 MINIMAL = os.path.join(BUILD, "bench", "bench_minimal")
 TICK = os.sysconf("SC_CLK_TCK")
+EXIT_ROUNDS = int(os.environ.get("BENCH_EXIT_ROUNDS", "5"))
+FEEDBACK_BUTTON = (373 + 1 + 32, 10 - 1 + 12)  # 按钮用户反馈, which opens a browser window
 
 
 def free_display():
@@ -142,6 +145,35 @@ class Launcher(Program):
     def cleanup(self):
         shutil.rmtree(self.root, ignore_errors=True)
 
+    def windows(self, pid, name):
+        return subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid), "--name", name],
+                              env=self.env, capture_output=True, text=True).stdout.split()
+
+    def exit_once(self, browser):
+        """Milliseconds from asking the main window to close until the process is gone."""
+        self.prepare()
+        pid = self.started()
+        try:
+            main = self.windows(pid, "^Kestrune网络搜索TolvainV2.1版$")[0]
+            if browser:
+                subprocess.run(["xdotool", "mousemove", "--window", main, *map(str, FEEDBACK_BUTTON), "click", "1"],
+                               env=self.env)
+                deadline = time.time() + 30
+                while not self.windows(pid, "^Kestrune软件工作室欢迎用户反馈信息$") and time.time() < deadline:
+                    time.sleep(0.05)
+                time.sleep(1)  # the engine's own processes come up
+            gone = os.pidfd_open(pid)
+            poller = select.poll()
+            poller.register(gone, select.POLLIN)
+            sent = float(subprocess.run([XPROBE, "close", main], env=self.env, capture_output=True,
+                                        text=True).stdout)
+            poller.poll(5000)
+            ms = (time.monotonic() - sent) * 1000
+            os.close(gone)
+            (self.exit_browser_ms if browser else self.exit_ms).append(ms)
+        finally:
+            self.stop(pid)
+
 
 class BigConfigLauncher(Launcher):
     """The launcher with a 100 MB 配置.ini: its own settings first, then a section of junk lines."""
@@ -184,6 +216,10 @@ def main():
         for r in range(START_ROUNDS):
             for p in in_turn(r):
                 p.start_once()
+        launcher.exit_ms, launcher.exit_browser_ms = [], []
+        for r in range(EXIT_ROUNDS):
+            launcher.exit_once(browser=False)
+            launcher.exit_once(browser=True)
     finally:
         xvfb.terminate()
 
@@ -194,6 +230,8 @@ def main():
     for p in programs:
         print(f"{p.name + ' starts':20} " + " ".join(f"{v:.0f}" for v in sorted(p.start_ms)))
     print(f"launcher Enter to browser: {med(ours.enter_ms):.1f} ms (median of {len(ours.enter_ms)})")
+    print("launcher close to exit ms: " + " ".join(f"{v:.0f}" for v in sorted(ours.exit_ms)))
+    print("  after a browser window: " + " ".join(f"{v:.0f}" for v in sorted(ours.exit_browser_ms)))
     checks = [
         ("start <= 1.2 x minimal", med(ours.start_ms) / med(mini.start_ms), 1.2),
         ("start <= rofi", med(ours.start_ms) / med(rofi.start_ms), 1.0),
@@ -201,6 +239,8 @@ def main():
         ("CPU at rest <= 0.3 %", med(ours.cpu), 0.3),
         ("Enter to browser <= 10 ms", med(ours.enter_ms), 10.0),
         ("CPU at rest, 100 MB ini <= 1 %", med(big.cpu), 1.0),
+        ("close to exit <= 100 ms", max(ours.exit_ms, default=float("nan")), 100.0),
+        ("  after a browser <= 100 ms", max(ours.exit_browser_ms, default=float("nan")), 100.0),
     ]
     for name, value, limit in checks:
         print(f"{name:30} {value:8.2f}  {'ok' if value <= limit else 'MISSED'}")

@@ -2,7 +2,9 @@
  *   xprobe map CMD...   starts CMD and prints the milliseconds until it maps its first window of
  *                       at least 100 x 100 pixels, then "pid N"; CMD keeps running.
  *   xprobe key KEYSYM   presses and releases KEYSYM through XTest and prints the wall-clock time
- *                       (seconds since the epoch) at which the press left for the server. */
+ *                       (seconds since the epoch) at which the press left for the server.
+ *   xprobe close WINDOW asks the window to close as a window manager's close button does
+ *                       (WM_DELETE_WINDOW) and prints the monotonic time at which it was sent. */
 #include <X11/Xlib.h>
 #include <fcntl.h>
 #include <X11/extensions/XTest.h>
@@ -36,6 +38,23 @@ int main(int argc, char **argv)
         XTestFakeKeyEvent(d, code, False, 0);
         XSync(d, False);
         printf("%ld.%09ld\n", (long)ts.tv_sec, ts.tv_nsec);
+        return 0;
+    }
+    if (strcmp(argv[1], "close") == 0) {
+        Window w = (Window)strtoul(argv[2], NULL, 0);
+        XEvent e;
+        memset(&e, 0, sizeof e);
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+        e.xclient.data.l[1] = CurrentTime;
+        XSync(d, False);
+        double sent = now_mono();
+        XSendEvent(d, w, False, NoEventMask, &e);
+        XSync(d, False);
+        printf("%.6f\n", sent);
         return 0;
     }
     XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);

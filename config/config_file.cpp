@@ -140,7 +140,7 @@ QByteArray lineEnd(const QByteArray& text, const QByteArray& eol)
 
 } // namespace
 
-QString configPath() { return platform::besideProgram(u"配置.ini"_s); }
+QString configPath() { return platform::settingsFile(u"配置.ini"_s); }
 
 // One converter per thread: opening a converter costs more than a short conversion, and the
 // edge-hiding tick reads the file ten times a second. A converter is reset after every use.
@@ -221,10 +221,7 @@ QByteArray writeValue(const QByteArray& text, const QByteArray& section, const Q
 
 namespace {
 
-// 配置.ini is read whole. The limit keeps a huge or endless file (a sparse file of a terabyte, one
-// that grows while it is read) from taking the memory; it lies well above any real file, and a
-// file of 100 MB works. A larger one reads as empty and is not written over.
-constexpr qint64 kSizeLimit = qint64(256) << 20;
+constexpr qint64 kSizeLimit = platform::kSettingsFileLimit;
 
 // The wall clock, which file times follow.
 qint64 nowNs()

@@ -1,6 +1,8 @@
 #include "platform/real_os.h"
 
 #include "platform/disk/regular_file.h"
+#include "platform/files.h"
+#include "platform/window_ops.h"
 
 #include <dirent.h>
 
@@ -77,6 +79,7 @@ void RealOs::messageBox(const QString& text, int icon, const QString& title)
 {
     QMessageBox box(icon == kIconStop ? QMessageBox::Critical : QMessageBox::Information, title, text,
                     QMessageBox::Ok);
+    keepAbove(&box);
     box.exec();
 }
 

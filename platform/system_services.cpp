@@ -8,12 +8,18 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <clocale>
+#include <locale.h>
+
 using namespace Qt::StringLiterals;
 
 // Start at log-on as an XDG autostart entry, and the command interpreter in a console window.
 namespace platform {
 
 namespace {
+
+// The same words as the menu entry that the install lays down.
+const QString kComment = u"一个搜索框，众多网站的搜索"_s;
 
 QString autostartEntry(const QString& name)
 {
@@ -51,6 +57,14 @@ QString execArgument(const QString& arg)
     return quoted + u'"';
 }
 
+// The program is a shell that executes its first argument: GLib looks a program up before it turns
+// "%%" back into "%", and env would take a path holding "=" for a variable. The path is absolute,
+// so the shell runs exactly that file, with no arguments.
+QString execLine(const QString& program)
+{
+    return u"/bin/sh -c "_s + execArgument(u"exec \"$0\""_s) + u' ' + execArgument(program);
+}
+
 // The escapes of a string value, applied over the quoting above.
 QString stringValue(const QString& text)
 {
@@ -67,6 +81,30 @@ QString stringValue(const QString& text)
     return out;
 }
 
+// The session's environment with a UTF-8 character type that this machine has: in any other
+// locale xterm takes the batch's Chinese bytes for control codes, and its answers to them end the
+// pause. The environment decides, not this process's locale, which Qt has made UTF-8 already.
+// C.UTF-8 is on every Debian system.
+QProcessEnvironment utf8Environment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QString ctype;
+    for (const QString& name : {u"LC_ALL"_s, u"LC_CTYPE"_s, u"LANG"_s}) {
+        ctype = env.value(name);
+        if (!ctype.isEmpty())
+            break;
+    }
+    const QString codeset = ctype.section(u'.', 1).section(u'@', 0, 0).toLower();
+    if (codeset == u"utf-8"_s || codeset == u"utf8"_s) {
+        if (const locale_t there = ::newlocale(LC_CTYPE_MASK, ctype.toLocal8Bit().constData(), locale_t(nullptr))) {
+            ::freelocale(there);
+            return env;
+        }
+    }
+    env.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
+    return env;
+}
+
 } // namespace
 
 bool RealOs::setAutostart(const QString& name, const QString& data)
@@ -76,8 +114,10 @@ bool RealOs::setAutostart(const QString& name, const QString& data)
         return false;
     const QString text = u"[Desktop Entry]\n"_s
                          u"Type=Application\n"_s
-                         u"Name="_s + stringValue(name) + u"\n"_s
-                         u"Exec="_s + stringValue(execArgument(programFile(data))) + u"\n"_s
+                         u"Name=Kestrune网络搜索引擎\n"_s
+                         u"Comment="_s + stringValue(kComment) + u"\n"_s +
+                         u"Icon=com.kestrune.Tolvane\n"_s
+                         u"Exec="_s + stringValue(execLine(programFile(data))) + u"\n"_s
                          u"Terminal=false\n"_s
                          u"X-GNOME-Autostart-enabled=true\n"_s;
     return writeFile(entry, text.toUtf8());
@@ -102,7 +142,12 @@ bool RealOs::runBatch(const QString& batchFile)
     const QStringList args{u"-T"_s, QFileInfo(batchFile).fileName(), u"-u8"_s, u"-fa"_s, u"monospace"_s,
                            u"-fd"_s, u"Noto Sans Mono CJK SC"_s, u"-fs"_s, u"11"_s, u"-e"_s,
                            interpreter, u"--drive"_s, driveRoot(), batchFile};
-    return QProcess::startDetached(terminal, args, driveRoot());
+    QProcess console;
+    console.setProgram(terminal);
+    console.setArguments(args);
+    console.setWorkingDirectory(driveRoot());
+    console.setProcessEnvironment(utf8Environment());
+    return console.startDetached();
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/window_ops.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -39,6 +42,44 @@ bool isAlwaysOnTop(const QWidget* window)
     return window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
+namespace {
+
+// While the modal window is shown, any other window of the program that becomes active (a click on
+// an always-on-top window raises it in the window manager) hands the front back to the modal one.
+class AboveKeeper : public QObject {
+public:
+    explicit AboveKeeper(QWidget* modal)
+        : QObject(modal)
+        , modal_(modal)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && modal_ && modal_->isVisible() && watched != modal_
+            && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+            modal_->raise();
+            modal_->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> modal_;
+};
+
+} // namespace
+
+void keepAbove(QWidget* modal)
+{
+    if (!modal)
+        return;
+    modal->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    new AboveKeeper(modal);
+}
+
 QRect windowFrame(const QWidget* window) { return window ? window->frameGeometry() : QRect(); }
 
 // A top-level widget's move() places its frame, which is the outer rectangle.
@@ -67,5 +108,13 @@ int trayActionCode(QSystemTrayIcon::ActivationReason reason)
         return 0;
     }
 }
+
+namespace {
+std::optional<bool> trayForTests;
+}
+
+bool trayAvailable() { return trayForTests ? *trayForTests : QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void setTrayAvailableForTests(std::optional<bool> available) { trayForTests = available; }
 
 } // namespace platform

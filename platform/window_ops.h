@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSystemTrayIcon>
 
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -17,6 +19,11 @@ int windowAlpha(const QWidget* window);
 void setAlwaysOnTop(QWidget* window, bool on);
 bool isAlwaysOnTop(const QWidget* window);
 
+// For a message box or modal window about to show: it stands above every window of the program,
+// always-on-top ones included, until it closes; a window of the program that comes up meanwhile
+// gives the front back to it.
+void keepAbove(QWidget* modal);
+
 // The window's outer rectangle on the screen, frame included.
 QRect windowFrame(const QWidget* window);
 // Moves the outer rectangle to a new left, or a new top; the other coordinate and the size stay.
@@ -27,5 +34,9 @@ void moveWindowTop(QWidget* window, int top);
 // out of the minimised state), 3 asks for the tray menu; 0 is any other action.
 // A click restores, a double click (which follows a click) only shows, a right click asks for the menu.
 int trayActionCode(QSystemTrayIcon::ActivationReason reason);
+
+// Whether a tray host is there to show the icon now. Tests without a display may decide it.
+bool trayAvailable();
+void setTrayAvailableForTests(std::optional<bool> available);
 
 } // namespace platform

@@ -5,7 +5,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/.."
-"$here/setup.sh"
+"$here/setup.sh" test
 jobs=$(nproc)
 
 "$here/build.sh"

@@ -13,6 +13,7 @@
 #include "shell/status_texts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMenu>
 #include <QPointer>
@@ -67,11 +68,14 @@ void statusTick(QWidget* window)
     }
 }
 
-// Position changed: a minimised window leaves the screen and the taskbar, only the tray stays.
+// Position changed: a minimised window leaves the screen and the taskbar, only the tray stays. With
+// no tray to come back from, it stays minimised in the taskbar.
 void placeChanged(QWidget* window)
 {
-    if (window->windowState() & Qt::WindowMinimized)
-        window->hide();
+    if (window->windowState() & Qt::WindowMinimized) {
+        if (platform::trayAvailable())
+            window->hide();
+    }
     else if (window->isHidden())
         window->show();
 }
@@ -112,7 +116,8 @@ void trayAction(int code)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         break;
     case 3:
-        if (auto* menu = platform::control<QMenu>(u"操作"_s))
+        // A tray host that draws the icon itself may have popped the same menu up already.
+        if (auto* menu = platform::control<QMenu>(u"操作"_s); menu && !menu->isVisible())
             menu->popup(platform::os().pointerPos());
         break;
     default:
@@ -183,6 +188,9 @@ void install(QWidget* mainWindow)
     tray->setObjectName(kTrayObject);
     QObject::connect(tray, &QSystemTrayIcon::activated, mainWindow,
                      [](QSystemTrayIcon::ActivationReason reason) { trayAction(platform::trayActionCode(reason)); });
+    // A StatusNotifier host that draws only exported menus gets the same 退出 menu.
+    if (auto* menu = platform::control<QMenu>(mainWindow, u"操作"_s))
+        tray->setContextMenu(menu);
 
     // Closing is destroying: the window's about-to-be-destroyed handler runs and the program ends.
     if (auto* quit = mainWindow->findChild<QAction*>(u"退出"_s))
@@ -228,6 +236,8 @@ void 载入外观设置()
             return;
         tray->setIcon(window->windowIcon());
         tray->setToolTip(kTrayTip);
+        // A StatusNotifier item takes its title from the application's name.
+        QCoreApplication::setApplicationName(kTrayTip);
         tray->show();
     });
 

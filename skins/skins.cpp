@@ -20,7 +20,7 @@ std::mutex& applyLock()
 
 namespace {
 
-QString dllPath() { return platform::besideProgram(u"SkinH_EL.dll"_s); }
+QString dllPath() { return platform::settingsFile(u"SkinH_EL.dll"_s); }
 
 // Loaded at the first run and kept for the process; guarded by applyLock.
 AttachRes toolkit()

@@ -224,6 +224,8 @@ void 打开功能设置()
         menu->hide();
     platform::setAlwaysOnTop(platform::startWindow(), false);
     SettingsWindow window;
+    // Modal: it stands above the program's always-on-top windows until it closes.
+    platform::keepAbove(&window);
     window.exec();
 }
 

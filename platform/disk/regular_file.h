@@ -30,6 +30,11 @@ enum class ReadStatus {
 
 enum class Links { Follow, Refuse };
 
+// 配置.ini is read whole. The limit keeps a huge or endless file (a sparse file of a terabyte, one
+// that grows while it is read) from taking the memory; it lies well above any real file, and a
+// file of 100 MB works. A larger one reads as empty and is not written over.
+constexpr qint64 kSettingsFileLimit = qint64(256) << 20;
+
 // Reads the regular file whole. It is opened without blocking, with Links::Refuse not through a
 // link at its last step, and checked with fstat before a byte is read; more than `limit` bytes,
 // however they come, refuse it. *stamp gets the file's stamp from before the read when the read

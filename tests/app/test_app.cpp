@@ -3,12 +3,18 @@
 #include "config/config_file.h"
 #include "config/globals.h"
 #include "platform/recording_os.h"
+#include "platform/session.h"
 #include "platform/threads.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 using platform::ProcessInfo;
@@ -135,6 +141,49 @@ private slots:
         QCOMPARE(config::读配置项(u"切换"_s, u"切换"_s), u"3"_s);
         QCOMPARE(config::读配置项(u"切换"_s, u"切换顶边"_s), u"44"_s);
         QCOMPARE(config::读配置项(u"切换"_s, u"切换左边"_s), u"-37"_s);
+    }
+
+    // The session manager's end of session reaches the application as a quit event, which closes
+    // only visible windows: a window hidden in the tray still saves when the loop ends.
+    void endOfSessionSavesFromTheTray()
+    {
+        窗口主界面 w;
+        w.创建完毕();
+        QVERIFY(platform::waitThreadsIdle());
+        w.show();
+        w.move(-37, 44);
+        w.hide();
+        config::当前面板 = 4;
+        // As the session manager's last word arrives: a quit event sent to the application.
+        QTimer::singleShot(0, qApp, [] {
+            QEvent quit(QEvent::Quit);
+            QCoreApplication::sendEvent(qApp, &quit);
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(9); }); // a loop that never ended
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(config::读配置项(u"切换"_s, u"切换"_s), u"4"_s);
+        // The place the hidden window has when the loop ends.
+        QCOMPARE(config::读配置项(u"切换"_s, u"切换左边"_s), QString::number(w.x()));
+        QCOMPARE(config::读配置项(u"切换"_s, u"切换顶边"_s), QString::number(w.y()));
+    }
+
+    // A signal is handled on the user-interface thread, as a close of the window.
+    void terminationSignalClosesTheWindow()
+    {
+        窗口主界面 w;
+        w.创建完毕();
+        QVERIFY(platform::waitThreadsIdle());
+        w.show();
+        w.move(12, 34);
+        bool closedOnUiThread = false;
+        platform::endOnSignals(&w, [&] {
+            closedOnUiThread = QThread::currentThread() == qApp->thread();
+            w.close();
+        });
+        ::raise(SIGTERM);
+        QTRY_COMPARE(config::读配置项(u"切换"_s, u"切换左边"_s), u"12"_s);
+        QVERIFY(closedOnUiThread);
+        QCOMPARE(config::读配置项(u"切换"_s, u"切换顶边"_s), u"34"_s);
     }
 };
 

@@ -4,6 +4,7 @@ Every Launcher copies the built binary into a fresh program folder, so that 配�
 files it writes land there, puts a recording xdg-open first on PATH and gives the process a home of
 its own (autostart folder, drive root)."""
 import os
+import shlex
 import shutil
 import signal
 import subprocess
@@ -14,6 +15,16 @@ import unittest
 EXE_NAME = "Kestrune网络搜索引擎TolvaneV2.1"
 TITLE = "Kestrune网络搜索TolvainV2.1版"
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def wait_for(check, timeout=5.0, step=0.02):
+    """The first true value of check() within the time, else the last value."""
+    deadline = time.time() + timeout
+    value = check()
+    while not value and time.time() < deadline:
+        time.sleep(step)
+        value = check()
+    return value
 
 
 class Display:
@@ -40,16 +51,56 @@ class Display:
         self.env = dict(os.environ, DISPLAY=self.name)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.env.pop("QT_QPA_PLATFORM", None)
+        try:
+            self._start_desktop(tray)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_desktop(self, tray):
         # A real desktop has a window manager: it draws frames, honours fixed sizes, closes windows.
-        self.procs.append(subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        time.sleep(0.5)
+        # It runs its start-up command once it manages the screen; a window mapped before that may
+        # never be managed.
+        marker_dir = tempfile.mkdtemp(prefix="launcher-e2e-wm-")
+        marker = os.path.join(marker_dir, "ready")
+        try:
+            self.procs.append(subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + shlex.quote(marker)],
+                                               env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            if not wait_for(lambda: os.path.exists(marker), 20):
+                raise RuntimeError("openbox did not start")
+        finally:
+            shutil.rmtree(marker_dir, ignore_errors=True)
         if tray:
-            self.procs.append(subprocess.Popen(
-                ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
-                 "--heighttype", "pixel", "--height", "24", "--SetDockType", "true"],
-                env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            time.sleep(0.5)
+            self.procs.append(self.start_tray())
+
+    def run(self, *args):
+        return subprocess.run(list(args), env=self.env, capture_output=True, text=True).stdout
+
+    def start_tray(self):
+        """Starts the tray host and returns its process once its panel is mapped; it takes the tray
+        selection before it maps the panel."""
+        proc = subprocess.Popen(
+            ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel", "--width", "120",
+             "--heighttype", "pixel", "--height", "24", "--SetDockType", "true"],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not wait_for(lambda: self.xdotool("search", "--onlyvisible", "--class", "trayer", check=False), 20):
+            raise RuntimeError("trayer did not start")
+        return proc
+
+    def stop(self, proc):
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+    def tray_holds(self, pid):
+        """Whether a window of that process is embedded in the tray host."""
+        tree = "".join(self.run("xwininfo", "-tree", "-id", p)
+                       for p in self.xdotool("search", "--class", "trayer", check=False).split())
+        own = self.xdotool("search", "--pid", pid, check=False).split()
+        return any(hex(int(w)) in tree for w in own)
 
     def xdotool(self, *args, check=True):
         r = subprocess.run(["xdotool", *map(str, args)], env=self.env, capture_output=True, text=True)
@@ -62,11 +113,7 @@ class Display:
 
     def close(self):
         for p in reversed(self.procs):
-            p.terminate()
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                p.kill()
+            self.stop(p)
 
 
 class Launcher:
@@ -101,6 +148,8 @@ class Launcher:
             self.write_ini(ini)
         self.proc = None
         self.window = None
+        # Put before the program, e.g. to run it as another user.
+        self.prefix = []
 
     @property
     def ini_path(self):
@@ -151,7 +200,7 @@ class Launcher:
         return ""
 
     def start(self, wait_window=True):
-        self.proc = subprocess.Popen([self.exe], cwd=self.root, env=self.env(),
+        self.proc = subprocess.Popen([*self.prefix, self.exe], cwd=self.root, env=self.env(),
                                      stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.root, "stderr.log"), "w"))
         if wait_window:
             self.window = self.find_window()
@@ -196,25 +245,76 @@ class Launcher:
         return x - l, y - t, w + l + r, h + t + b
 
     def move_frame(self, left, top, window=None):
-        """Moves the window so that its frame's corner is at (left, top), as a user's drag does."""
-        self.display.xdotool("windowmove", window or self.window, left, top)
-        time.sleep(0.3)
+        """Moves the window so that its frame's corner is at (left, top), as a user's drag does. True
+        once it stands there; a window manager may keep it elsewhere, which the caller checks."""
+        w = window or self.window
+        self.display.xdotool("windowmove", w, left, top)
+        placed = wait_for(lambda: self.frame(w)[:2] == (left, top), 2)
+        self.settle()
+        return placed
+
+    def idle(self):
+        """Whether the program's user-interface thread sleeps in its event loop with no unread bytes
+        on any of its sockets: every event the X server sent it so far has been handled."""
+        pid = self.proc.pid
+        try:
+            # The command name is the file name cut at 15 bytes, not always whole UTF-8.
+            with open(f"/proc/{pid}/task/{pid}/stat", "rb") as f:
+                state = f.read().rsplit(b")", 1)[1].split()[0].decode()
+            with open(f"/proc/{pid}/task/{pid}/wchan") as f:
+                where = f.read()
+            inodes = {os.readlink(f"/proc/{pid}/fd/{fd}")[8:-1] for fd in os.listdir(f"/proc/{pid}/fd")
+                      if os.readlink(f"/proc/{pid}/fd/{fd}").startswith("socket:[")}
+        except (FileNotFoundError, ProcessLookupError, IndexError):
+            return True
+        if state != "S" or "poll" not in where:
+            return False
+        for row in subprocess.run(["ss", "-xn"], capture_output=True, text=True).stdout.splitlines()[1:]:
+            fields = row.split()
+            if len(fields) > 5 and fields[5] in inodes and fields[2] != "0":
+                return False
+        return True
+
+    def settle(self, timeout=5):
+        """Waits until the program has handled what it was sent (twice idle in a row)."""
+        return wait_for(lambda: self.idle() and (time.sleep(0.01) or self.idle()), timeout)
+
+    def ready(self):
+        """Waits until the start-up settings threads have run (they write the version key) and the
+        program has handled everything since."""
+        ok = wait_for(lambda: self.ini("版本", "版本号") == "2.1", 15)
+        self.settle()
+        return ok
+
+    def quiet(self, timeout=10):
+        """Waits until the program is idle and no address it handed on is still being recorded."""
+        def recording():
+            for pid in filter(str.isdigit, os.listdir("/proc")):
+                try:
+                    with open(f"/proc/{pid}/cmdline", "rb") as f:
+                        if self.bin.encode() in f.read():
+                            return True
+                except OSError:
+                    pass
+            return False
+        return self.settle(timeout) and wait_for(lambda: not recording(), timeout)
 
     def click(self, x, y, window=None, button=1):
-        """A click at (x, y) inside the window."""
+        """A click at (x, y) inside the window, handled once this returns."""
         w = window or self.window
         self.display.xdotool("mousemove", "--window", w, x, y)
-        time.sleep(0.05)
+        # The widget under the pointer knows it is entered before the press comes.
+        self.settle()
         self.display.xdotool("click", button)
-        time.sleep(0.15)
+        self.settle()
 
     def type(self, text):
         self.display.xdotool("type", "--delay", 20, text)
-        time.sleep(0.1)
+        self.settle()
 
     def key(self, *keys):
         self.display.xdotool("key", *keys)
-        time.sleep(0.15)
+        self.settle()
 
     def opened(self):
         try:

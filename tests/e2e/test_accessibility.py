@@ -115,7 +115,8 @@ class StatusTextsOnTheBus(LauncherTest):
         deadline = time.time() + timeout
         got = None
         while time.time() < deadline:
-            got = self.bus.read(os.path.basename(l.exe))
+            # The program names itself after its tray tip.
+            got = self.bus.read("Kestrune网络搜索引擎TolvaneV2.1版")
             if got["parts"] and all(got["parts"]):
                 return got["parts"]
             time.sleep(0.3)

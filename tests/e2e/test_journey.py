@@ -48,32 +48,26 @@ class Journey(ShellTest):
     def test_a_whole_journey(self):
         l = self.launcher()
         l.start()
-        self.assertTrue(wait_for(lambda: l.ini("版本", "版本号") == "2.1"))
-        time.sleep(0.5)
+        self.assertTrue(l.ready())
 
         # Search on three panels: web search, then video (item 4), then shopping (item 2).
         web = self.search(l, 1)
         self.assertEqual(web, "http://www.baidu.com/s?wd=journey")
         l.click(*self.toolbar_item(l, 2))
-        time.sleep(0.4)
         video = self.search(l, 2)
         l.click(*self.toolbar_item(l, 1))
-        time.sleep(0.4)
         shopping = self.search(l, 3)
         self.assertEqual(len({web, video, shopping}), 3)
 
         # The link menus and one site.
         l.click(*SPACE_ENTRY)
-        time.sleep(0.3)
         l.click(*CATEGORY[2])
-        time.sleep(0.3)
         l.click(*SITE[2])
         self.assertEqual(l.wait_opened(4)[-1], PAGES[2][1])
 
         # Transparency on in the settings window; closing puts it into effect.
         window = self.open_settings(l)
         self.click(l, window, TRANSPARENT_BOX)
-        time.sleep(0.3)
         self.close_settings(l, window)
         self.assertEqual(l.ini("透明", "是否透明"), "1")
         alpha = int(l.ini("透明", "透明值"))
@@ -109,8 +103,8 @@ class Journey(ShellTest):
         menu = wait_for(lambda: [v for k, v in self.own_windows(l).items() if k not in before and v[1] == "IsViewable"])
         self.assertTrue(menu, "no tray menu")
         _, _, mx, my, mw, mh = menu[0]
-        self.display.xdotool("mousemove", mx + mw // 2, my + mh // 2)
-        time.sleep(0.2)
+        self.display.xdotool("mousemove", "--sync", mx + mw // 2, my + mh // 2)
+        l.settle()
         self.display.xdotool("click", 1)
         self.assertEqual(l.wait_exit(), 0)
         self.assertEqual(l.ini("切换", "切换"), "2")
@@ -125,7 +119,7 @@ class Journey(ShellTest):
         # The skin's toolkit runs from a sealed copy of the file's bytes, not from the file.
         self.assertIn("/memfd:SkinH_EL.dll", maps)
         self.assertNotIn(os.path.realpath(dll), maps)
-        time.sleep(0.5)
+        self.assertTrue(l.ready())
         # Enter still runs the web search: the restored panel does not set the current panel.
         self.assertEqual(self.search(l, 5), web)
         self.assertEqual(l.close_window(), 0)

@@ -235,9 +235,10 @@ class Keyboard(LauncherTest):
         games = self.display.xdotool("search", "--all", "--onlyvisible", "--pid", l.proc.pid, "--class", ".",
                                      check=False).split()
         names = {w: self.display.xdotool("getwindowname", w, check=False) for w in games}
-        # Qt's own unseen leader window carries the program's name: so would the game window's
-        # empty title.
-        game = [w for w, n in names.items() if n not in ("休闲娱乐", "Kestrune网络搜索TolvainV2.1版", NAME)]
+        # Qt's own unseen leader window carries the program's name (its tray tip): so would the
+        # game window's empty title.
+        game = [w for w, n in names.items()
+                if n not in ("休闲娱乐", "Kestrune网络搜索TolvainV2.1版", "Kestrune网络搜索引擎TolvaneV2.1版")]
         self.assertEqual(len(game), 1, names)
         self.assertEqual(names[game[0]].strip(), "")
         self.assertEqual(l.ini("游戏", "地址"), "99")

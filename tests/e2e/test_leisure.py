@@ -4,7 +4,7 @@ import subprocess
 import time
 import unittest
 
-from harness import LauncherTest
+from harness import wait_for, LauncherTest
 
 # Centres of controls, in client coordinates of their window.
 LEISURE_BUTTON = (151 + 1 + 32, 10 - 1 + 12)   # 按钮休闲娱乐 in the top bar 分组框1
@@ -43,11 +43,15 @@ class LeisureWindows(LauncherTest):
     def dismiss(self, window):
         self.display.xdotool("windowactivate", "--sync", window, check=False)
         self.display.xdotool("key", "--clearmodifiers", "Return")
-        time.sleep(0.3)
+        wait_for(lambda: "IsViewable" not in self.x_info(window))
 
     def close(self, window):
         subprocess.run(["wmctrl", "-i", "-c", str(window)], env=self.display.env, check=False)
-        time.sleep(0.5)
+        wait_for(lambda: "IsViewable" not in self.x_info(window), 10)
+
+    def x_info(self, window):
+        return subprocess.run(["xwininfo", "-id", str(window)], env=self.display.env, capture_output=True,
+                              text=True).stdout
 
     def column(self, window, x):
         """The colours of one pixel column of the window's client area, top to bottom."""
@@ -103,8 +107,7 @@ class LeisureWindows(LauncherTest):
         # The page fills all but the bottom 20 rows, at the form's size and after a resize.
         self.assert_page_ends_at(game, 480)
         self.display.xdotool("windowsize", game, 560, 330)
-        time.sleep(0.5)
-        self.assertEqual(l.geometry(game)[2:], (560, 330))
+        self.assertTrue(wait_for(lambda: l.geometry(game)[2:] == (560, 330)), l.geometry(game))
         self.assert_page_ends_at(game, 310)
         self.assertIsNone(l.proc.poll())
 
@@ -152,13 +155,12 @@ class LeisureWindows(LauncherTest):
         # Fixed borders: a resize request changes nothing.
         for window, size in ((music, (580, 547)), (feedback, (508, 416)), (leisure, (350, 187))):
             self.display.xdotool("windowsize", window, 700, 650)
-            time.sleep(0.3)
+            l.settle()
             self.assertEqual(l.geometry(window)[2:], size)
 
         # A second press brings the open windows back instead of opening more.
         l.click(*FEEDBACK_BUTTON)
         l.click(*LEISURE_BUTTON)
-        time.sleep(0.5)
         self.assertEqual(len(self.windows_titled(l, FEEDBACK_TITLE)), 1)
         self.assertEqual(len(self.windows_titled(l, "休闲娱乐")), 1)
         self.assertIsNone(l.proc.poll())

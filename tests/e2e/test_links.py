@@ -4,7 +4,7 @@ import subprocess
 import time
 import unittest
 
-from harness import LauncherTest
+from harness import wait_for, LauncherTest
 
 # Centres of controls, in client coordinates of the main window (the top bar 分组框1 stands at 1, -1).
 SPACE_ENTRY = (1 + 79 + 32, -1 + 10 + 12)           # 按钮空间入口
@@ -54,9 +54,10 @@ def exact(title):
 
 
 class Links(LauncherTest):
-    def assert_opened(self, l, expected, settle=0.6):
+    def assert_opened(self, l, expected):
         self.assertEqual(l.wait_opened(len(expected)), expected)
-        time.sleep(settle)
+        # Nothing more comes once the program is idle and no address is still on its way.
+        self.assertTrue(l.quiet())
         self.assertEqual(l.opened(), expected)
 
     def windows_titled(self, l, title):
@@ -70,17 +71,16 @@ class Links(LauncherTest):
     def dismiss(self, window):
         self.display.xdotool("windowactivate", "--sync", window, check=False)
         self.display.xdotool("key", "--clearmodifiers", "Return")
-        time.sleep(0.4)
+        self.assertTrue(wait_for(lambda: "IsViewable" not in self.x_info(window)))
 
     def click_main(self, l, point):
         """A click in the main window brought to the front: the browser-page window covers it."""
         self.display.xdotool("windowactivate", "--sync", l.window, check=False)
-        time.sleep(0.3)
         l.click(*point)
 
     def close(self, window):
         subprocess.run(["wmctrl", "-i", "-c", str(window)], env=self.display.env, check=False)
-        time.sleep(0.8)
+        self.assertTrue(wait_for(lambda: "IsViewable" not in self.x_info(window), 10))
 
     def toolbar_item(self, l, n):
         """Centre of the toolbar's n-th caption (0 based), found on the screen: the captions' width
@@ -107,10 +107,13 @@ class Links(LauncherTest):
         a, b = captions[n]
         return (20 + (a + b) // 2, 62)
 
+    def x_info(self, window):
+        return subprocess.run(["xwininfo", "-id", str(window)], env=self.display.env, capture_output=True,
+                              text=True).stdout
+
     def open_tools_panel(self, l):
-        time.sleep(1.0)  # the start-up threads have stacked the panels
+        self.assertTrue(l.ready())  # the start-up threads have stacked the panels
         l.click(*self.toolbar_item(l, 4))
-        time.sleep(0.5)
 
     def engine_mapped(self, l):
         with open(f"/proc/{l.proc.pid}/maps") as f:
@@ -119,7 +122,7 @@ class Links(LauncherTest):
 
     def test_menus_open_pages_stay_open_and_close_on_a_box_press(self):
         l = self.launcher().start()
-        time.sleep(1.0)
+        self.assertTrue(l.ready())
         expected = []
         l.click(*SPACE_ENTRY)
         for category in (1, 2, 3, 4):
@@ -142,12 +145,12 @@ class Links(LauncherTest):
             # Where the menus were, the clicks now reach the boxes below and open nothing.
             l.click(*SITE[1])
             l.click(*CATEGORY[1])
-            self.assert_opened(l, expected, settle=0.3)
+            self.assert_opened(l, expected)
 
         # Reopened, only the category menu shows until a category is chosen.
         l.click(*SPACE_ENTRY)
         l.click(*SITE[4])
-        self.assert_opened(l, expected, settle=0.3)
+        self.assert_opened(l, expected)
         l.click(*CATEGORY[2])
         l.click(*SITE[4])
         expected.append(PAGES[2][3])
@@ -156,7 +159,7 @@ class Links(LauncherTest):
 
     def test_maker_pages_close_the_menus(self):
         l = self.launcher().start()
-        time.sleep(1.0)
+        self.assertTrue(l.ready())
         l.click(*SPACE_ENTRY)
         l.click(*CATEGORY[1])
         l.click(*MAKER_HOME)
@@ -210,8 +213,7 @@ class Links(LauncherTest):
 
         l.click(*AIR_TICKETS)
         ticket = self.wait_window(l, TICKET_TITLE)
-        time.sleep(1.0)
-        self.assertEqual(l.geometry(ticket)[2:], (767, 564))
+        self.assertTrue(wait_for(lambda: l.geometry(ticket)[2:] == (767, 564)), l.geometry(ticket))
         self.assertEqual(l.frame(ticket)[:2], (50, 50))
         self.assertEqual(self.engine_mapped(l), (True, True))
 
@@ -228,8 +230,7 @@ class Links(LauncherTest):
         self.assertEqual(self.windows_titled(l, TICKET_TITLE), [])
         self.click_main(l, VIRUS_SCAN)
         scan = self.wait_window(l, TICKET_TITLE)
-        time.sleep(1.0)
-        self.assertEqual(l.geometry(scan)[2:], (546, 466))
+        self.assertTrue(wait_for(lambda: l.geometry(scan)[2:] == (546, 466)), l.geometry(scan))
         self.assertEqual(l.frame(scan)[:2], (50, 50))
         self.click_main(l, AIR_TICKETS)
         self.dismiss(self.wait_window(l, "提示"))
@@ -238,8 +239,7 @@ class Links(LauncherTest):
         self.close(scan)
         self.click_main(l, AIR_TICKETS)
         again = self.wait_window(l, TICKET_TITLE)
-        time.sleep(1.0)
-        self.assertEqual(l.geometry(again)[2:], (767, 564))
+        self.assertTrue(wait_for(lambda: l.geometry(again)[2:] == (767, 564)), l.geometry(again))
         self.assertEqual(l.opened(), [])
         self.assertIsNone(l.proc.poll())
         self.close(again)

@@ -5,7 +5,7 @@ import time
 import unittest
 import urllib.parse
 
-from harness import LauncherTest
+from harness import wait_for, LauncherTest
 
 # A name of its own: the single-instance guard is machine-wide, and other real-window tests may be
 # running the program under its usual name at the same moment.
@@ -43,6 +43,10 @@ class Screen:
 
     def crop(self, x, y, w, h):
         return [self.rgb(x + dx, y + dy) for dy in range(h) for dx in range(w)]
+
+
+# A strip of the keyword box's inside, in client coordinates, where typed text shows.
+KEYWORD_BOX = (12, 126, 200, 12)
 
 
 class SearchPanels(LauncherTest):
@@ -96,8 +100,14 @@ class SearchPanels(LauncherTest):
             return
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), env=self.display.env,
                        check=True)
-        time.sleep(0.2)
+        # xclip serves the clipboard from the background once it owns it.
+        self.assertTrue(wait_for(lambda: subprocess.run(
+            ["xclip", "-selection", "clipboard", "-o"], env=self.display.env, capture_output=True).stdout
+            == text.encode()))
+        before = Screen(l).crop(*KEYWORD_BOX)
         l.key("ctrl+v")
+        # The program asks the clipboard's owner for the text: pasted once the box shows it.
+        self.assertTrue(wait_for(lambda: Screen(l).crop(*KEYWORD_BOX) != before))
 
     def toolbar(self, l, item, enter_after=None):
         """Clicks toolbar item 0, 2, 4, 6 or 8, found by its caption's dark pixels; with enter_after,
@@ -117,11 +127,11 @@ class SearchPanels(LauncherTest):
         if enter_after is not None:
             chain += ["sleep", enter_after, "key", "Return"]
         self.display.xdotool(*chain)
-        time.sleep(0.15)
+        l.settle()
 
-    def expect_opened(self, l, addresses, settle=0.0):
-        if settle:
-            time.sleep(settle)
+    def expect_opened(self, l, addresses, quiet=False):
+        if quiet:
+            l.quiet()
         got = l.wait_opened(self.seen + len(addresses), timeout=5)[self.seen:]
         self.seen += len(got)
         self.assertEqual([as_sent(a) for a in got], [as_sent(a) for a in addresses])
@@ -173,7 +183,7 @@ class SearchPanels(LauncherTest):
         self.engine(l, "谷歌")  # hides box 6
         self.keyword(l, "K")
         l.key("Return")
-        self.expect_opened(l, [], settle=1.0)
+        self.expect_opened(l, [], quiet=True)
         self.box(l, 1)
         self.keyword(l, "K")
         l.key("Return")
@@ -234,8 +244,8 @@ class SearchPanels(LauncherTest):
         button = (PANEL[0] + 373 + 4, PANEL[1] + 39 + 4, 56, 16)
 
         def look():
-            self.display.xdotool("mousemove", 600, 600)
-            time.sleep(0.3)
+            self.display.xdotool("mousemove", "--sync", 600, 600)
+            l.settle()
             s = Screen(l)
             return s.crop(*box7), s.crop(*box8), s.crop(*button)
 

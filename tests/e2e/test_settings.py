@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from harness import EXE_NAME, Launcher, LauncherTest
+from harness import wait_for, EXE_NAME, Launcher, LauncherTest
 
 OPEN_SETTINGS = (1 + 299 + 32, -1 + 10 + 12)  # 按钮功能设置 in the top bar 分组框1
 # In the settings window's client area; check boxes are clicked on their box.
@@ -108,7 +108,7 @@ class Settings(LauncherTest):
     def open_settings(self, l):
         l.click(*OPEN_SETTINGS)
         window = self.wait_titled(l, SETTINGS_TITLE)
-        time.sleep(0.5)  # the loader fills the controls
+        l.settle()  # the loader fills the controls through the user-interface thread
         return window
 
     def click(self, l, window, point):
@@ -137,7 +137,6 @@ class Settings(LauncherTest):
         window = self.open_settings(l)
         # The main window cannot open a second settings window meanwhile.
         l.click(*OPEN_SETTINGS)
-        time.sleep(0.5)
         self.assertEqual(len(self.windows_titled(l, SETTINGS_TITLE)), 1)
         self.close_settings(l, window)
         self.assertEqual(l.ini("透明", "是否透明"), "2")
@@ -157,7 +156,7 @@ class Settings(LauncherTest):
         self.assertFalse(os.path.exists(dll))
         self.click(l, window, SKIN_CHINA)
         self.wait_gone(l, SETTINGS_TITLE)
-        time.sleep(0.5)
+        l.settle()
         self.assertEqual(l.ini("皮肤", "皮肤值"), "6")
         self.assertEqual(l.ini("透明", "是否透明"), "2")
         self.assertTrue(os.path.exists(dll))
@@ -168,10 +167,8 @@ class Settings(LauncherTest):
         l = self.launcher(ini="[最前]\r\n是否最前= 真\r\n").start()
         window = self.open_settings(l)
         self.click(l, window, ON_TOP_BOX)
-        time.sleep(0.3)
         self.assertEqual(l.ini("最前", "是否最前"), "真")  # it was unchecked, the click checked it
         self.click(l, window, ON_TOP_BOX)
-        time.sleep(0.3)
         self.assertEqual(l.ini("最前", "是否最前"), "假")
         self.close_settings(l, window)
         self.assertEqual(l.close_window(), 0)
@@ -192,7 +189,8 @@ class Settings(LauncherTest):
         self.assertEqual(lines[0], "[Desktop Entry]")
         exec_line = [x for x in lines if x.startswith("Exec=")]
         self.assertEqual(len(exec_line), 1)
-        self.assertEqual(exec_arguments(exec_line[0][len("Exec="):]), [l.exe])
+        # A shell runs its first argument, the program file: a "%" in the folder cannot stop GLib.
+        self.assertEqual(exec_arguments(exec_line[0][len("Exec="):]), ["/bin/sh", "-c", 'exec "$0"', l.exe])
 
         self.click(l, window, AUTOSTART_BOX)
         self.dismiss_message(l)
@@ -226,7 +224,8 @@ class Settings(LauncherTest):
         deadline = time.time() + 10
         while not os.path.exists(marker) and time.time() < deadline:
             time.sleep(0.05)
-        time.sleep(0.2)
+        # The marker is written in one go; it holds the path once it is not empty.
+        self.assertTrue(wait_for(lambda: os.path.getsize(marker) > 0))
         with open(marker, encoding="utf-8") as f:
             self.assertEqual(f.read(), l.exe)
 
@@ -260,10 +259,8 @@ class Settings(LauncherTest):
         with open(batch, "rb") as f:
             self.assertEqual(f.read(), "".join(line + "\r\n" for line in BATCH_LINES).encode("gbk"))
         self.wait_titled(l, CONSOLE_TITLE, pid=False)
-        deadline = time.time() + 10
-        while os.path.exists(os.path.join(c, "a.tmp")) and time.time() < deadline:
-            time.sleep(0.1)
-        time.sleep(0.5)
+        # The batch has run its deletions once the last of them is gone.
+        wait_for(lambda: not any(os.path.exists(os.path.join(c, rel)) for rel in files["gone"]), 10)
         for rel in files["gone"]:
             self.assertFalse(os.path.exists(os.path.join(c, rel)), rel)
         for rel in files["kept"]:
@@ -274,11 +271,9 @@ class Settings(LauncherTest):
         self.assertTrue(os.path.exists(os.path.join(outside, "inner/notes.log")))
 
         # The console waits at pause until a key comes, then goes.
-        time.sleep(1)
         console = self.wait_titled(l, CONSOLE_TITLE, pid=False, timeout=1)
         # A real key press to the focused console: xterm ignores keys sent to a window directly.
         self.display.xdotool("windowactivate", "--sync", console, check=False)
-        time.sleep(0.3)
         self.display.xdotool("key", "space")
         self.wait_gone(l, CONSOLE_TITLE, pid=False)
         self.close_settings(l, window)

@@ -4,21 +4,11 @@ import subprocess
 import time
 import unittest
 
-from harness import LauncherTest, TITLE
+from harness import LauncherTest, TITLE, wait_for
 
 SCREEN_W, SCREEN_H = 1280, 800
 # A start place that touches no edge, so nothing parks before a test moves the window.
 CLEAR_OF_EDGES = "[切换]\r\n切换左边=300\r\n切换顶边=200\r\n"
-
-
-def wait_for(check, timeout=5.0, step=0.05):
-    """The first true value of check() within the time, else the last value."""
-    deadline = time.time() + timeout
-    value = check()
-    while not value and time.time() < deadline:
-        time.sleep(step)
-        value = check()
-    return value
 
 
 class ShellTest(LauncherTest):
@@ -71,8 +61,7 @@ class ShellTest(LauncherTest):
         kw.setdefault("name", "Kestrune外壳")
         l = self.launcher(**kw).start()
         # The settings threads have run once the version key is there.
-        self.assertTrue(wait_for(lambda: l.ini("版本", "版本号") == "2.1"))
-        time.sleep(0.3)
+        self.assertTrue(l.ready())
         return l
 
 
@@ -126,8 +115,8 @@ class TrayAndStatus(ShellTest):
         self.assertTrue(menu, "no tray menu")
         _, _, mx, my, mw, mh = menu[0]
         # The menu holds one item, 退出.
-        self.display.xdotool("mousemove", mx + mw // 2, my + mh // 2)
-        time.sleep(0.2)
+        self.display.xdotool("mousemove", "--sync", mx + mw // 2, my + mh // 2)
+        l.settle()
         self.display.xdotool("click", 1)
         self.assertEqual(l.wait_exit(), 0)
         self.assertEqual(l.ini("切换", "切换"), "0")
@@ -138,9 +127,9 @@ class TrayAndStatus(ShellTest):
         l = self.started()
         # 状态条1 stands at (1, 172) in the client area, 454 by 57.
         first = self.grab(l.window, 1, 172, 451, 57)
-        time.sleep(1.2)
+        # The seconds of the clock change at least.
+        self.assertTrue(wait_for(lambda: self.grab(l.window, 1, 172, 451, 57) != first, 5))
         second = self.grab(l.window, 1, 172, 451, 57)
-        self.assertNotEqual(first, second)  # the seconds of the clock at least
         self.assertGreater(len(set(second)), 2)  # text, not a blank bar
         self.assertEqual(l.close_window(), 0)
 
@@ -160,8 +149,9 @@ class Appearance(ShellTest):
         self.assertIn("_NET_WM_STATE_ABOVE", self.x("xprop", "-id", l.window, "_NET_WM_STATE"))
         # Another window (a copy under another name runs beside it), made active over ours.
         other = self.launcher(name="Kestrune其他", ini="[切换]\r\n切换左边=150\r\n切换顶边=120\r\n").start()
-        self.display.xdotool("windowactivate", other.window, check=False)
-        time.sleep(0.5)
+        self.display.xdotool("windowactivate", "--sync", other.window, check=False)
+        other.settle()
+        l.settle()
         stacking = self.x("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#", 1)[1]
         ids = [int(v, 16) for v in stacking.replace(",", " ").split()]
         self.assertGreater(ids.index(int(l.window)), ids.index(int(other.window)))
@@ -179,8 +169,7 @@ class Appearance(ShellTest):
         web_view = self.grab(plain.window, 1, 81, 446, 90)
         self.assertEqual(plain.close_window(), 0)
         l = self.started(ini="[切换]\r\n切换=3\r\n切换左边=100\r\n切换顶边=100\r\n")
-        time.sleep(0.3)
-        self.assertNotEqual(self.grab(l.window, 1, 81, 446, 90), web_view)
+        self.assertTrue(wait_for(lambda: self.grab(l.window, 1, 81, 446, 90) != web_view))
         l.click(30, 130)
         l.type("abc")
         l.key("Return")
@@ -217,12 +206,13 @@ class EdgeHidingWithoutWindowManager(EdgeHidingTest):
             if p.args[0] == "openbox":
                 p.terminate()
                 p.wait(5)
-        time.sleep(0.3)
 
     def place(self, l, left, top):
         # Without a manager there is no frame and nobody to ask: the window moves as told.
+        before = l.frame()
         self.display.xdotool("windowmove", l.window, left, top)
-        time.sleep(0.3)
+        wait_for(lambda: l.frame() != before, 2)
+        l.settle()
 
     def test_left_right_and_top(self):
         l = self.started(ini=CLEAR_OF_EDGES + "[靠边隐藏]\r\n是否靠边=1\r\n")
@@ -238,14 +228,14 @@ class EdgeHidingWithoutWindowManager(EdgeHidingTest):
         self.park_cycle(l, (400, 0), (100, 600), (500, 1), (400, 2 - h), (400, 0))
         # The bottom edge is never used.
         self.place(l, 400, SCREEN_H - h)
-        time.sleep(0.5)
+        time.sleep(0.5)  # not a wait: five edge-hiding ticks in which nothing may move
         self.assertEqual(l.frame()[:2], (400, SCREEN_H - h))
 
     def test_off_leaves_the_window_where_it_is(self):
         l = self.started(ini="[靠边隐藏]\r\n是否靠边=2\r\n")
         self.display.xdotool("mousemove", 700, 600)
         self.place(l, 0, 100)
-        time.sleep(0.6)
+        time.sleep(0.6)  # not a wait: six edge-hiding ticks in which nothing may move
         self.assertEqual(l.frame()[:2], (0, 100))
 
 

@@ -2,7 +2,7 @@
 import time
 import unittest
 
-from harness import LauncherTest, TITLE
+from harness import wait_for, LauncherTest, TITLE
 
 
 class StartAndExit(LauncherTest):
@@ -12,7 +12,7 @@ class StartAndExit(LauncherTest):
         self.assertEqual(l.geometry()[2:], (452, 241))
         # The window is fixed: a resize request does not change it.
         self.display.xdotool("windowsize", l.window, 600, 400)
-        time.sleep(0.3)
+        l.settle()
         self.assertEqual(l.geometry()[2:], (452, 241))
         self.assertEqual(l.close_window(), 0)
 
@@ -36,7 +36,11 @@ class StartAndExit(LauncherTest):
         l = self.launcher()
         a = subprocess.Popen([l.exe], env=l.env())
         b = subprocess.Popen([l.exe], env=l.env())
-        time.sleep(3)
+        # One ends in its guard; the other has passed its guard once its window shows.
+        self.assertTrue(wait_for(lambda: [p.poll() for p in (a, b)].count(None) == 1, 15))
+        survivor = a if a.poll() is None else b
+        self.assertTrue(wait_for(lambda: self.display.xdotool("search", "--onlyvisible", "--pid", survivor.pid,
+                                                              check=False), 15))
         alive = [p for p in (a, b) if p.poll() is None]
         self.assertEqual(len(alive), 1)
         ended = [p for p in (a, b) if p.poll() is not None]

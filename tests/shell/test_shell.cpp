@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QMenuBar>
@@ -154,6 +155,8 @@ private slots:
 
     void minimiseHidesAndTrayBringsBack()
     {
+        platform::setTrayAvailableForTests(true);
+        const auto restore = qScopeGuard([] { platform::setTrayAvailableForTests(std::nullopt); });
         窗口主界面 w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -183,6 +186,24 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    void minimiseWithoutTrayStaysInTheTaskbar()
+    {
+        platform::setTrayAvailableForTests(false);
+        const auto restore = qScopeGuard([] { platform::setTrayAvailableForTests(std::nullopt); });
+        窗口主界面 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.setWindowState(Qt::WindowMinimized);
+        QVERIFY(!w.isHidden());
+        w.move(30, 40);
+        QVERIFY(!w.isHidden());
+        // The tray appears later: the next minimise goes there.
+        platform::setTrayAvailableForTests(true);
+        w.setWindowState(Qt::WindowNoState);
+        w.setWindowState(Qt::WindowMinimized);
+        QVERIFY(w.isHidden());
+    }
+
     void trayMenuAndQuit()
     {
         {
@@ -193,8 +214,15 @@ private slots:
             config::当前面板 = 2;
             auto* menu = platform::control<QMenu>(u"操作"_s);
             os_.pointer = QPoint(300, 200);
+            // The same menu is the tray icon's own, for hosts that draw exported menus.
+            QCOMPARE(tray()->contextMenu(), menu);
             emit tray()->activated(QSystemTrayIcon::Context);
             QVERIFY(menu->isVisible());
+            const QPoint shownAt = menu->pos();
+            // A second request while it is up (the host popped it already) leaves it in place.
+            os_.pointer = QPoint(500, 400);
+            emit tray()->activated(QSystemTrayIcon::Context);
+            QCOMPARE(menu->pos(), shownAt);
             QCOMPARE(menu->actions().size(), 1);
             QAction* quit = menu->actions().first();
             QCOMPARE(quit->objectName(), u"退出"_s);
@@ -232,6 +260,8 @@ private slots:
         QCOMPARE(config::读配置项(u"版本"_s, u"版本号"_s), u"2.1"_s);
         QVERIFY(tray()->isVisible());
         QCOMPARE(tray()->toolTip(), u"Kestrune网络搜索引擎TolvaneV2.1版"_s);
+        // A StatusNotifier item is titled with the application's name.
+        QCOMPARE(QCoreApplication::applicationName(), u"Kestrune网络搜索引擎TolvaneV2.1版"_s);
         QCOMPARE(tray()->icon().cacheKey(), w.windowIcon().cacheKey());
         if (!ini.isEmpty())
             QVERIFY(config::toGbk(ini).size() < QFile(config::configPath()).size()); // the rest kept

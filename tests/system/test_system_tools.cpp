@@ -303,6 +303,8 @@ private slots:
         QTest::newRow("backtick and command") << u"`touch pwned` $(touch pwned)"_s;
         QTest::newRow("shell marks") << u"a;b&c|d>e<f'g"_s;
         QTest::newRow("tab and newline") << u"tab\there\nnext"_s;
+        QTest::newRow("percent") << u"100% sure %f %%u"_s;
+        QTest::newRow("equals and dash") << u"-x a=b"_s;
     }
     void realEntryStartsTheProgramFile()
     {
@@ -321,6 +323,13 @@ private slots:
         QVERIFY(real.setAutostart(u"kestrunerj"_s, u"\""_s + folder + u"\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s));
         const QString entry = home.path() + u"/config/autostart/kestrunerj.desktop"_s;
         QVERIFY(read(entry).startsWith("[Desktop Entry]\n"));
+        const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_s);
+        QVERIFY2(!validator.isEmpty(), "desktop-file-validate (desktop-file-utils) is needed");
+        QProcess validate;
+        validate.start(validator, {entry});
+        QVERIFY(validate.waitForFinished(10000));
+        const QByteArray said = validate.readAllStandardOutput() + validate.readAllStandardError();
+        QVERIFY2(validate.exitCode() == 0 && said.isEmpty(), said.constData());
 
         QProcess launch;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -336,8 +345,9 @@ private slots:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
-    // The Exec text by the Desktop Entry rules: quoted; ", `, $ and \ escaped inside the quotes,
-    // then every \ escaped once more as a string value; % doubled.
+    // The Exec text by the Desktop Entry rules: a shell runs its first argument, the program file;
+    // each argument quoted, ", `, $ and \ escaped inside the quotes, then every \ escaped once more
+    // as a string value; % doubled.
     void realEntryExecText_data()
     {
         QTest::addColumn<QString>("folder");
@@ -358,9 +368,13 @@ private slots:
         QVERIFY(real.setAutostart(u"kestrunerj"_s, u"\""_s + folder + u"\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s));
         const QString text = QString::fromUtf8(read(home.path() + u"/autostart/kestrunerj.desktop"_s));
         const QStringList lines = text.split(u'\n');
-        QVERIFY2(lines.contains(u"Exec="_s + exec), qPrintable(text));
+        QVERIFY2(lines.contains(u"Exec=/bin/sh -c \"exec \\\\\"\\\\$0\\\\\"\" "_s + exec), qPrintable(text));
         QCOMPARE(lines.first(), u"[Desktop Entry]"_s);
         QVERIFY(lines.contains(u"Type=Application"_s));
+        // Shown in a session's autostart list by name, with the program's icon.
+        QVERIFY(lines.contains(u"Name=Kestrune网络搜索引擎"_s));
+        QVERIFY(lines.contains(u"Icon=com.kestrune.Tolvane"_s));
+        QVERIFY(lines.contains(u"Comment=一个搜索框，众多网站的搜索"_s));
         qunsetenv("XDG_CONFIG_HOME");
     }
 
