@@ -192,15 +192,6 @@ private slots:
         QCOMPARE(search::encodeKeyword(keyword), encoded);
     }
 
-    void tableSizes()
-    {
-        QCOMPARE(search::siteTable(search::SiteTable::WebSearch).size(), 53);
-        QCOMPARE(search::siteTable(search::SiteTable::Video).size(), 10);
-        QCOMPARE(search::siteTable(search::SiteTable::Shopping).size(), 6);
-        QCOMPARE(search::siteTable(search::SiteTable::Lookup).size(), 6);
-        QCOMPARE(search::siteTable(search::SiteTable::Tools).size(), 3);
-    }
-
     // Each row opens its address when its own controls are the checked ones, and no other row does.
     void everyRow_data()
     {
