@@ -15,11 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (QChar c : encoded)
         if (c.unicode() < 0x80 && QStringLiteral("&#+?=/ :;,@!$'()*[]\\\"<>{}|^`").contains(c))
             std::abort();
-    const QList<search::SiteRow>* tables[] = {&search::webSearchTable(), &search::videoTable(),
-                                              &search::shoppingTable(), &search::lookupTable(),
-                                              &search::toolsTable()};
-    for (const auto* table : tables)
-        for (const search::SiteRow& row : *table) {
+    using search::SiteTable;
+    for (const SiteTable table :
+         {SiteTable::WebSearch, SiteTable::Video, SiteTable::Shopping, SiteTable::Lookup, SiteTable::Tools})
+        for (const search::SiteRow& row : search::siteTable(table)) {
             const QString address = search::composeAddress(row, keyword);
             const QString head = QStringLiteral("http://") + row.host + row.pieces.value(0);
             if (!address.startsWith(head))

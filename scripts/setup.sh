@@ -4,14 +4,14 @@
 #   scripts/setup.sh test   that, and the tools of the tests, the real-window tests and the fuzzers
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev libqt6opengl6-dev libgl-dev libfontconfig-dev libxcb1-dev
   qt6-translations-l10n fonts-noto-cjk xdg-utils xterm
 )
 if [ "${1:-}" = test ]; then
   packages+=(
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool wmctrl trayer openbox imagemagick attr xclip python3 libglib2.0-bin iproute2 procps
+    xvfb xauth x11-utils xdotool wmctrl trayer openbox imagemagick attr xclip libglib2.0-bin iproute2 procps
     desktop-file-utils appstream
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi dbus-x11
   )

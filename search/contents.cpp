@@ -135,7 +135,7 @@ void connectWebSearch(QWidget* panel, QLineEdit* keywordBox)
                     b->setChecked(i == n);
         });
     }
-    connectSearch(panel, u"按钮_网页搜索"_s, webSearchTable(), keywordBox);
+    connectSearch(panel, u"按钮_网页搜索"_s, siteTable(SiteTable::WebSearch), keywordBox);
 }
 
 // A left-button press in the keyword box explains the two parse modes of the video panel.
@@ -187,10 +187,10 @@ void connectPanelContents(QWidget* mainWindow, QLineEdit* keywordBox)
         const QList<SiteRow>& table;
     };
     const SitePanel sitePanels[] = {
-        {u"外形框电影"_s, u"按钮_视频搜索"_s, videoTable()},
-        {u"外形框购物"_s, u"按钮_购物搜索"_s, shoppingTable()},
-        {u"外形框实用工具"_s, u"按钮_实用查询"_s, lookupTable()},
-        {u"外形框实用工具2"_s, u"按钮_实用查询2"_s, toolsTable()},
+        {u"外形框电影"_s, u"按钮_视频搜索"_s, siteTable(SiteTable::Video)},
+        {u"外形框购物"_s, u"按钮_购物搜索"_s, siteTable(SiteTable::Shopping)},
+        {u"外形框实用工具"_s, u"按钮_实用查询"_s, siteTable(SiteTable::Lookup)},
+        {u"外形框实用工具2"_s, u"按钮_实用查询2"_s, siteTable(SiteTable::Tools)},
     };
     for (const SitePanel& p : sitePanels) {
         auto* panel = mainWindow->findChild<QWidget*>(p.panel);

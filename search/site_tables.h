@@ -40,11 +40,9 @@ QString pageAddress(const FixedPage& page);
 QStringList searchAddresses(const QList<SiteRow>& table, const std::function<bool(const QString&)>& isChecked,
                             const QString& keyword);
 
-const QList<SiteRow>& webSearchTable();
-const QList<SiteRow>& videoTable();
-const QList<SiteRow>& shoppingTable();
-const QList<SiteRow>& lookupTable();
-const QList<SiteRow>& toolsTable();
+// The search panels' tables: the web search panel's, then one for each site panel.
+enum class SiteTable { WebSearch, Video, Shopping, Lookup, Tools };
+const QList<SiteRow>& siteTable(SiteTable table);
 const QList<FixedPage>& groupBuyPages();
 
 } // namespace search

@@ -11,7 +11,7 @@ FeedbackWindow::FeedbackWindow(QWidget* parent)
 {
     ui_->setupUi(this);
     move(50, 50);
-    ui_->超文本浏览框1->setAddress(config::host(u"feedback_chat"_s));
+    ui_->超文本浏览框1->setAddress(config::address(u"feedback_chat"_s));
 }
 
 FeedbackWindow::~FeedbackWindow() = default;

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the 33 skins 1.qss .. 33.qss beside this file.
+"""Writes the 33 skins 1.qss .. 33.qss into the folder given with --out; the build runs it.
 
-Every skin is one template filled from a colour scheme, so that each of them styles every control kind
-the program uses. The four the settings window offers have schemes of their own (6 中国风, 9 成熟风格,
-11 win7风格, 12 默认皮肤); the others are derived from a hue. Text colours are checked against their
-backgrounds here, so that no skin makes a caption hard to read. Run it again after changing a scheme.
+Every skin is skin_template.qss.in (beside this file) filled from a colour scheme of SCHEMES, so that
+each of them styles every control kind the program uses. The four the settings window offers have
+schemes of their own (6 中国风, 9 成熟风格, 11 win7风格, 12 默认皮肤); the others are derived from a
+hue. Text colours are checked against their backgrounds here, so that no skin makes a caption hard to
+read.
 """
+import argparse
 import colorsys
 import itertools
 import os
@@ -260,305 +262,7 @@ def check(n, s):
         assert c >= 2.2, f"skin {n} {s['name']}: {what} {fg} on {bg} has contrast {c:.2f}"
 
 
-TEMPLATE = """/* Kestrune skin
-name: {name}
-style: Fusion
-palette: Window={win_mid} WindowText={text} Base={base} AlternateBase={alt_base} Text={base_text}
-palette: Button={btn_mid} ButtonText={btn_text} BrightText={accent_text} Highlight={accent} HighlightedText={accent_text}
-palette: ToolTipBase={tip_bg} ToolTipText={tip_text} PlaceholderText={disabled_base_text} Link={link}
-palette: Light={light} Midlight={midlight} Mid={btn_border} Dark={dark_c} Shadow={shadow}
-palette: Disabled.WindowText={disabled} Disabled.Text={disabled_base_text} Disabled.ButtonText={disabled_btn_text}
-*/
-
-* {{
-    font-family: "{font}";
-}}
-
-QMainWindow, QDialog, QMessageBox {{
-    background: {window_fill};
-}}
-
-QMessageBox QLabel {{
-    color: {text};
-}}
-
-QToolTip {{
-    background: {tip_bg};
-    color: {tip_text};
-    border: 1px solid {btn_border};
-    padding: 2px;
-}}
-
-QPushButton {{
-    background: {button_fill};
-    color: {btn_text};
-    border: 1px solid {btn_border};
-    border-radius: {radius}px;
-    padding: 1px 2px;
-}}
-
-QPushButton:hover {{
-    background: {button_hover_fill};
-}}
-
-QPushButton:pressed, QPushButton:checked {{
-    background: {btn_press};
-    color: {btn_press_text};
-}}
-
-QPushButton:default, QPushButton:focus {{
-    border: 1px solid {accent};
-}}
-
-QPushButton:disabled {{
-    color: {disabled_btn_text};
-}}
-
-QPushButton:flat {{
-    background: transparent;
-    color: {text};
-    border: 1px solid transparent;
-}}
-
-QPushButton:flat:hover {{
-    background: {flat_hover};
-    color: {flat_hover_text};
-    border: 1px solid {btn_border};
-}}
-
-QToolButton {{
-    background: transparent;
-    color: {text};
-    border: 1px solid transparent;
-    border-radius: {radius}px;
-    padding: 1px 3px;
-}}
-
-QToolButton:hover {{
-    background: {flat_hover};
-    color: {flat_hover_text};
-    border: 1px solid {btn_border};
-}}
-
-QToolButton:pressed, QToolButton:checked {{
-    background: {btn_press};
-    color: {btn_press_text};
-}}
-
-/* The program's flat buttons draw their caption in the button text colour over the window, and fill
-   the highlight colour lightened by 180 % while hovered. */
-platform--SuperButton {{
-    color: {text};
-    selection-background-color: {super_hover_base};
-}}
-
-platform--SuperButton:disabled {{
-    color: {disabled};
-}}
-
-/* The group-buy buttons and the balloon tip paint light faces of their own. */
-platform--SuperButton#超级按钮QQ团购, platform--SuperButton#超级按钮拉手团购, platform--SuperButton#超级按钮360团购,
-platform--BalloonTip QLabel {{
-    color: #1b1b1b;
-}}
-
-QRadioButton, QCheckBox {{
-    color: {text};
-    spacing: 4px;
-}}
-
-QRadioButton::indicator, QCheckBox::indicator {{
-    width: 11px;
-    height: 11px;
-    background: {base};
-    border: 1px solid {indicator_border};
-}}
-
-QRadioButton::indicator {{
-    border-radius: 6px;
-}}
-
-QCheckBox::indicator {{
-    border-radius: {check_radius}px;
-}}
-
-QRadioButton::indicator:hover, QCheckBox::indicator:hover {{
-    border: 1px solid {accent};
-}}
-
-QRadioButton::indicator:checked {{
-    background: qradialgradient(cx:0.5, cy:0.5, radius:0.5, fx:0.5, fy:0.5, stop:0 {accent}, stop:0.5 {accent}, stop:0.62 {base}, stop:1 {base});
-}}
-
-QCheckBox::indicator:checked {{
-    background: {accent};
-}}
-
-QCheckBox::indicator:indeterminate {{
-    background: {groove};
-}}
-
-QRadioButton::indicator:disabled, QCheckBox::indicator:disabled {{
-    border: 1px solid {disabled};
-}}
-
-QRadioButton:disabled, QCheckBox:disabled, QLabel:disabled {{
-    color: {disabled};
-}}
-
-QLineEdit {{
-    background: {base};
-    color: {base_text};
-    border: 1px solid {edit_border};
-    border-radius: {edit_radius}px;
-    padding: 0px 3px;
-    selection-background-color: {accent};
-    selection-color: {accent_text};
-}}
-
-QLineEdit:focus {{
-    border: 1px solid {accent};
-}}
-
-QLineEdit:disabled {{
-    color: {disabled_base_text};
-}}
-
-QGroupBox {{
-    color: {group_title};
-    border: 1px solid {group_border};
-    border-radius: {radius}px;
-    margin-top: 7px;
-}}
-
-QGroupBox::title {{
-    subcontrol-origin: margin;
-    subcontrol-position: top left;
-    left: 8px;
-    padding: 0px 3px;
-    color: {group_title};
-}}
-
-QGroupBox:disabled, QGroupBox::title:disabled {{
-    color: {disabled};
-}}
-
-QSlider::groove:horizontal {{
-    height: 4px;
-    background: {groove};
-    border-radius: 2px;
-}}
-
-QSlider::sub-page:horizontal {{
-    background: {accent};
-    border-radius: 2px;
-}}
-
-QSlider::handle:horizontal {{
-    background: {handle};
-    border: 1px solid {btn_border};
-    width: 10px;
-    margin: -6px 0px;
-    border-radius: {handle_radius}px;
-}}
-
-QSlider::groove:vertical {{
-    width: 4px;
-    background: {groove};
-    border-radius: 2px;
-}}
-
-QSlider::add-page:vertical {{
-    background: {accent};
-    border-radius: 2px;
-}}
-
-QSlider::handle:vertical {{
-    background: {handle};
-    border: 1px solid {btn_border};
-    height: 10px;
-    margin: 0px -6px;
-    border-radius: {handle_radius}px;
-}}
-
-QToolBar {{
-    background: {bar_fill};
-    border: none;
-    border-bottom: 1px solid {btn_border};
-    spacing: 2px;
-}}
-
-QToolBar QToolButton, QToolBar QLabel {{
-    color: {bar_text};
-}}
-
-QToolBar::separator {{
-    background: {btn_border};
-    width: 1px;
-    margin: 3px 2px;
-}}
-
-QStatusBar {{
-    background: {status_bg};
-    color: {status_text};
-    border-top: 1px solid {btn_border};
-}}
-
-QStatusBar::item {{
-    border: none;
-    border-right: 1px solid {btn_border};
-}}
-
-QStatusBar QLabel {{
-    color: {status_text};
-    padding: 0px 3px;
-}}
-
-QMenuBar {{
-    background: {bar_fill};
-    color: {bar_text};
-}}
-
-QMenuBar::item {{
-    background: transparent;
-    padding: 2px 8px;
-}}
-
-QMenuBar::item:selected {{
-    background: {menu_sel};
-    color: {menu_sel_text};
-}}
-
-QMenu {{
-    background: {menu_bg};
-    color: {menu_text};
-    border: 1px solid {btn_border};
-    padding: 2px;
-}}
-
-QMenu::item {{
-    padding: 3px 20px 3px 16px;
-    background: transparent;
-}}
-
-QMenu::item:selected {{
-    background: {menu_sel};
-    color: {menu_sel_text};
-}}
-
-QMenu::item:disabled {{
-    color: {disabled_base_text};
-}}
-
-QMenu::separator {{
-    height: 1px;
-    background: {btn_border};
-    margin: 3px 6px;
-}}
-"""
-
-
-def render(n, s):
+def render(template, n, s):
     check(n, s)
     v = dict(s)
     v["win_mid"] = mix(s["win_top"], s["win_bottom"], 0.5)
@@ -578,7 +282,7 @@ def render(n, s):
     v["check_radius"] = min(s["radius"], 2)
     v["indicator_border"] = s["edit_border"]
     v["handle_radius"] = min(s["radius"] + 2, 5)
-    return TEMPLATE.format(**v)
+    return template.format(**v)
 
 
 # The plain look's window colour (Fusion), which every skin must leave clearly.
@@ -600,11 +304,17 @@ def check_apart():
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Writes the 33 skins.")
+    parser.add_argument("--out", required=True, help="the folder for 1.qss .. 33.qss")
+    out = parser.parse_args().out
     assert sorted(SCHEMES) == list(range(1, 34))
     check_apart()
+    with open(os.path.join(HERE, "skin_template.qss.in"), encoding="utf-8", newline="\n") as f:
+        template = f.read()
+    os.makedirs(out, exist_ok=True)
     for n, s in SCHEMES.items():
-        with open(os.path.join(HERE, f"{n}.qss"), "w", encoding="utf-8", newline="\n") as f:
-            f.write(render(n, s))
+        with open(os.path.join(out, f"{n}.qss"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(render(template, n, s))
 
 
 if __name__ == "__main__":

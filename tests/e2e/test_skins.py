@@ -12,8 +12,8 @@ import unittest
 
 from harness import LauncherTest
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-SKINS = os.path.join(HERE, "..", "..", "resources", "skins")
+# The style sheets the build made, the ones built into the binary.
+SKINS = os.environ["LAUNCHER_SKINS"]
 DLL = "SkinH_EL.dll"
 
 

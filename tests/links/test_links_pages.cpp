@@ -73,6 +73,40 @@ private slots:
         QCOMPARE(links::virusScanPage(), http(u"virus_scan", u"/shadu/onlinescan/main.html"_s));
     }
 
+    // A key is a host name or a whole address, never both: the other look-up gives nothing.
+    void hostsAndAddresses_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("qzone_login") << u"qzone_login"_s << u"xui.ptlogin2.qq.com"_s << QString();
+        QTest::newRow("baidu_passport") << u"baidu_passport"_s << u"passport.baidu.com"_s << QString();
+        QTest::newRow("train_times") << u"train_times"_s << u"search.huochepiao.com"_s << QString();
+        QTest::newRow("music_widget") << u"music_widget"_s << u"www.kuwo.cn"_s << QString();
+        QTest::newRow("qzone_login_success") << u"qzone_login_success"_s << QString()
+                                             << u"http://imgcache.qq.com/qzone/v5/loginsucc.html"_s;
+        QTest::newRow("qzone_home") << u"qzone_home"_s << QString() << u"http://qzone.qq.com/"_s;
+        QTest::newRow("qzone_login_css") << u"qzone_login_css"_s << QString()
+                                         << u"http://imgcache.qq.com/ptcss/r1/jt/15000101/pt_login.css?v=1"_s;
+        QTest::newRow("baidu_space_login_success") << u"baidu_space_login_success"_s << QString()
+                                                   << u"http://hi.baidu.com/sys/login_success.html"_s;
+        QTest::newRow("baidu_space_home") << u"baidu_space_home"_s << QString() << u"http://hi.baidu.com/"_s;
+        QTest::newRow("kestrune_home") << u"kestrune_home"_s << QString() << u"http://www.kestrune.com/"_s;
+        QTest::newRow("kestrune_update") << u"kestrune_update"_s << QString()
+                                         << u"http://blog.kestrune.com/article/tolvane-v2-1-update.html"_s;
+        QTest::newRow("feedback_chat") << u"feedback_chat"_s << QString()
+                                       << u"http://www.53kf.com/webCompany.php?arg=kestrune&style=1"_s;
+        QTest::newRow("unknown") << u"qzone"_s << QString() << QString();
+    }
+    void hostsAndAddresses()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, host);
+        QFETCH(QString, address);
+        QCOMPARE(config::host(key), host);
+        QCOMPARE(config::address(key), address);
+    }
+
     void trainQuery_data()
     {
         QTest::addColumn<QString>("start");

@@ -618,9 +618,9 @@ private slots:
         QVERIFY(os_.opened.isEmpty());
 
         QList<search::SiteRow> table;
-        for (const auto* t : {&search::videoTable(), &search::shoppingTable(), &search::lookupTable(),
-                              &search::toolsTable()})
-            table += *t;
+        for (const auto t : {search::SiteTable::Video, search::SiteTable::Shopping, search::SiteTable::Lookup,
+                             search::SiteTable::Tools})
+            table += search::siteTable(t);
         const auto row = std::find_if(table.cbegin(), table.cend(), [&](const auto& r) { return r.radio == radio; });
         QVERIFY(row != table.cend());
         const QString keyword = u"AT&T 中文"_s;

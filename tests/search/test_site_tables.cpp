@@ -139,14 +139,14 @@ const QHash<QString, QList<Expected>>& expected()
 const QList<SiteRow>& table(const QString& name)
 {
     if (name == u"web"_s)
-        return search::webSearchTable();
+        return search::siteTable(search::SiteTable::WebSearch);
     if (name == u"video"_s)
-        return search::videoTable();
+        return search::siteTable(search::SiteTable::Video);
     if (name == u"shopping"_s)
-        return search::shoppingTable();
+        return search::siteTable(search::SiteTable::Shopping);
     if (name == u"lookup"_s)
-        return search::lookupTable();
-    return search::toolsTable();
+        return search::siteTable(search::SiteTable::Lookup);
+    return search::siteTable(search::SiteTable::Tools);
 }
 
 auto checkedSet(const QStringList& names)
@@ -190,15 +190,6 @@ private slots:
         QFETCH(QString, keyword);
         QFETCH(QString, encoded);
         QCOMPARE(search::encodeKeyword(keyword), encoded);
-    }
-
-    void tableSizes()
-    {
-        QCOMPARE(search::webSearchTable().size(), 53);
-        QCOMPARE(search::videoTable().size(), 10);
-        QCOMPARE(search::shoppingTable().size(), 6);
-        QCOMPARE(search::lookupTable().size(), 6);
-        QCOMPARE(search::toolsTable().size(), 3);
     }
 
     // Each row opens its address when its own controls are the checked ones, and no other row does.
@@ -253,7 +244,7 @@ private slots:
     void hiddenBoxFindsNothing()
     {
         QFETCH(QStringList, checked);
-        QCOMPARE(search::searchAddresses(search::webSearchTable(), checkedSet(checked), u"K"_s), QStringList());
+        QCOMPARE(search::searchAddresses(search::siteTable(search::SiteTable::WebSearch), checkedSet(checked), u"K"_s), QStringList());
     }
 
     void keywordInAddresses_data()

@@ -453,7 +453,7 @@ private slots:
                                << QSize(580, 547) << QRect(-216, -64, 1024, 768)
                                << u"http://"_s + config::host(u"music_widget"_s) + u"/html/widget_music.htm"_s;
         QTest::newRow("feedback") << false << u"窗口用户反馈"_s << u"Kestrune软件工作室欢迎用户反馈信息"_s
-                                  << QSize(508, 416) << QRect(-12, -4, 516, 392) << config::host(u"feedback_chat"_s);
+                                  << QSize(508, 416) << QRect(-12, -4, 516, 392) << config::address(u"feedback_chat"_s);
     }
     void musicAndFeedbackWindows()
     {

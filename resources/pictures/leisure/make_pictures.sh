@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Draws the ten leisure-window pictures (our own artwork). Pictures 1 and 2 are JPEG, the rest
-# uncompressed 24-bit BMP; all 68 x 42 except picture 7, which is 68 x 48.
+# Draws the ten leisure-window pictures (our own artwork) into the folder given, by default beside
+# this script, where they are kept: building does not need ImageMagick, and a test checks that the
+# kept ones are what this draws. Pictures 1 and 2 are JPEG, the rest uncompressed 24-bit BMP; all
+# 68 x 42 except picture 7, which is 68 x 48.
 set -euo pipefail
-cd "$(dirname "$0")"
+cd "${1:-$(dirname "$0")}"
 out_bmp() { local name=$1; shift; convert "$@" -alpha off -type TrueColor -compress None "BMP3:$name"; }
 out_jpg() { local name=$1; shift; convert "$@" -strip -sampling-factor 4:2:0 -quality 95 "$name"; }
 
