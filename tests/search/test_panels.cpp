@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "config/config_file.h"
 #include "config/globals.h"
+#include "find.h"
 #include "platform/recording_os.h"
 #include "platform/runtime.h"
 #include "platform/threads.h"
@@ -35,7 +36,7 @@ namespace {
 template <class T = QWidget>
 T* c(const QString& name)
 {
-    return platform::control<T>(name);
+    return find<T>(name);
 }
 
 const QStringList kSearchButtons{u"按钮_网页搜索"_s, u"按钮_视频搜索"_s, u"按钮_购物搜索"_s, u"按钮_实用查询"_s,
