@@ -1,7 +1,7 @@
 #include "windows/windows.h"
 
 #include "links/links.h"
-#include "windows/leisure_windows.h"
+#include "windows/window_loaders.h"
 #include "windows/settings_window.h"
 
 #include <QAbstractButton>

@@ -18,9 +18,9 @@
 #include "windows/feedback_window.h"
 #include "windows/game_window.h"
 #include "windows/leisure_window.h"
-#include "windows/leisure_windows.h"
 #include "windows/music_window.h"
 #include "windows/settings_window.h"
+#include "windows/window_loaders.h"
 
 #include <QAbstractButton>
 #include <QApplication>

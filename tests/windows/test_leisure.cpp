@@ -9,8 +9,8 @@
 #include "windows/game_window.h"
 #include "windows/leisure_picture_box.h"
 #include "windows/leisure_window.h"
-#include "windows/leisure_windows.h"
 #include "windows/music_window.h"
+#include "windows/window_loaders.h"
 #include "windows/windows.h"
 
 #include <QApplication>
@@ -26,6 +26,10 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using windows::FeedbackWindow;
+using windows::GameWindow;
+using windows::LeisureWindow;
+using windows::MusicWindow;
 using config::写配置项;
 using config::读配置项;
 

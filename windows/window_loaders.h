@@ -1,12 +1,12 @@
 #pragma once
 // Loading the leisure, game, music and feedback windows: each a top-level window with no owner, not
 // modal; loading creates it, runs its created handler and shows it.
+namespace windows {
+
 class LeisureWindow;
 class GameWindow;
 class MusicWindow;
 class FeedbackWindow;
-
-namespace windows {
 
 // An open leisure, music or feedback window is brought to the front instead of a second one.
 LeisureWindow* 载入窗口休闲娱乐();
