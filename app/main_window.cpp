@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
@@ -30,11 +31,22 @@ MainWindow::MainWindow(QWidget* parent)
 {
     ui_->setupUi(this);
     platform::setStartWindow(this);
-    // Each folder builds its controls in; the order is the stacking order, last on top.
-    search::install(this);
-    links::install(this);
-    shell::install(this);
-    windows::install(this);
+    // Each folder builds its controls in and hands on what the next one serves; the order is the
+    // stacking order, last on top.
+    panels_ = search::install(this, ui_->客户区);
+    links::Surroundings around;
+    around.client = ui_->客户区;
+    for (int index = 0; index < search::kPanelCount; ++index)
+        around.menuClosers.append(panels_->panel(index));
+    around.menuClosers.append(panels_->toolbarFrame());
+    const search::Panels::ToolsButtons tools = panels_->toolsButtons();
+    around.trainTimes = tools.trainTimes;
+    around.airTickets = tools.airTickets;
+    around.virusScan = tools.virusScan;
+    around.panels = panels_;
+    const links::Built built = links::install(this, around);
+    shell::install(this, {ui_->客户区, panels_, {built.categoryMenu, built.siteMenu}, ui_->操作, ui_->退出});
+    windows::install({built.leisure, built.feedback, built.settings});
     // The session manager's end of session quits the application; a window hidden in the tray is
     // not closed by it, so the handler also runs when the message loop ends.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { 即将销毁(); });
@@ -92,7 +104,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-bool MainWindow::focusNextPrevChild(bool next) { return search::moveFocus(this, next); }
+bool MainWindow::focusNextPrevChild(bool next) { return search::moveFocus(this, panels_ ? panels_->keywordBox() : nullptr, next); }
 
 void MainWindow::即将销毁()
 {

@@ -6,8 +6,12 @@
 namespace Ui {
 class MainWindowForm;
 }
+namespace search {
+class Panels;
+}
 
-// The main window. Its controls are built in by the folders that own them and found by name.
+// The main window. Its controls are built in by the folders that own them, each handed the
+// controls of the others that it serves.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,6 +31,7 @@ private:
     void 即将销毁();
 
     std::unique_ptr<Ui::MainWindowForm> ui_;
+    search::Panels* panels_ = nullptr;
     bool destroyed_ = false;
 };
 

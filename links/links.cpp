@@ -5,9 +5,9 @@
 #include "links/ticket_window.h"
 #include "platform/browser.h"
 #include "platform/os.h"
-#include "platform/runtime.h"
 #include "platform/widgets/shape_box.h"
 #include "platform/widgets/super_button.h"
+#include "search/search.h"
 #include "ui_links_main.h"
 
 #include <QAbstractButton>
@@ -95,13 +95,10 @@ private:
     QPointer<QWidget> trainBar_;
 };
 
-template <class T>
-T* find(QWidget* root, const char16_t* name)
-{
-    return root->findChild<T*>(QString::fromUtf16(name));
-}
+// The menus of the last install, for closeMenus.
+Menus installedMenus;
 
-void installLinkMenus(QWidget* mainWindow, const Ui::LinksForm& ui, const Menus& menus)
+void installLinkMenus(const Ui::LinksForm& ui, const Menus& menus, const QList<QWidget*>& closers)
 {
     QObject::connect(ui.按钮空间入口, &QPushButton::clicked, ui.外形框空间入口, [ui, menus] {
         menus.close();
@@ -114,7 +111,7 @@ void installLinkMenus(QWidget* mainWindow, const Ui::LinksForm& ui, const Menus&
     SuperButton* siteButtons[] = {ui.超级按钮空间入口1, ui.超级按钮空间入口2, ui.超级按钮空间入口3,
                                   ui.超级按钮空间入口4, ui.超级按钮空间入口5};
     for (const Category& category : categories()) {
-        auto* button = mainWindow->findChild<SuperButton*>(category.button);
+        auto* button = ui.外形框空间入口->findChild<SuperButton*>(category.button);
         if (!button)
             continue;
         QObject::connect(button, &SuperButton::clicked, button, [ui, category, siteButtons] {
@@ -140,14 +137,13 @@ void installLinkMenus(QWidget* mainWindow, const Ui::LinksForm& ui, const Menus&
     }
 
     auto* closer = new MenuCloser(menus, ui.外形框空间入口);
-    for (const char16_t* name : {u"外形框搜索", u"外形框电影", u"外形框购物", u"外形框实用工具",
-                                 u"外形框实用工具2", u"分组框2", u"分组框1"}) {
-        if (auto* box = find<QWidget>(mainWindow, name))
+    for (QWidget* box : closers)
+        if (box)
             box->installEventFilter(closer);
-    }
+    ui.分组框1->installEventFilter(closer);
 }
 
-void installTopBar(QWidget* mainWindow, const Ui::LinksForm& ui, const Menus& menus)
+void installTopBar(const Ui::LinksForm& ui, const Menus& menus, QAbstractButton* trainTimes)
 {
     QObject::connect(ui.按钮Kestrune官网, &QPushButton::clicked, ui.按钮Kestrune官网, [menus] {
         platform::os().openAddress(makerHomePage());
@@ -160,7 +156,7 @@ void installTopBar(QWidget* mainWindow, const Ui::LinksForm& ui, const Menus& me
     });
 
     // The train-times bar, shown from the tools panel over the top bar's buttons.
-    if (auto* show = find<QAbstractButton>(mainWindow, u"按钮1")) {
+    if (QAbstractButton* show = trainTimes) {
         QObject::connect(show, &QAbstractButton::clicked, ui.外形框列车查询, [bar = ui.外形框列车查询] {
             bar->show();
             bar->raise();
@@ -207,21 +203,19 @@ void openVirusScan()
     window->show();
 }
 
-void installTicketButtons(QWidget* mainWindow)
+void installTicketButtons(QAbstractButton* airTickets, QAbstractButton* virusScan)
 {
-    if (auto* button = find<QAbstractButton>(mainWindow, u"按钮机票查询"))
-        QObject::connect(button, &QAbstractButton::clicked, button, openAirTickets);
-    if (auto* button = find<QAbstractButton>(mainWindow, u"按钮网页杀毒"))
-        QObject::connect(button, &QAbstractButton::clicked, button, openVirusScan);
+    if (airTickets)
+        QObject::connect(airTickets, &QAbstractButton::clicked, airTickets, openAirTickets);
+    if (virusScan)
+        QObject::connect(virusScan, &QAbstractButton::clicked, virusScan, openVirusScan);
 }
 
 } // namespace
 
-void install(QWidget* mainWindow)
+Built install(QWidget* mainWindow, const Surroundings& around)
 {
-    QWidget* client = find<QWidget>(mainWindow, u"客户区");
-    if (!client)
-        client = mainWindow;
+    QWidget* client = around.client ? around.client : mainWindow;
 
     // The form is built on a holder and its three boxes move into the client area, keeping their
     // places; the menus come last so that they lie above the top bar and the panels.
@@ -237,15 +231,20 @@ void install(QWidget* mainWindow)
         ui.分组框1->show();
 
     const Menus menus{ui.外形框空间入口, ui.外形框空间入口应用};
-    installLinkMenus(mainWindow, ui, menus);
-    installTopBar(mainWindow, ui, menus);
-    installTicketButtons(mainWindow);
+    installedMenus = menus;
+    installLinkMenus(ui, menus, around.menuClosers);
+    installTopBar(ui, menus, around.trainTimes);
+    installTicketButtons(around.airTickets, around.virusScan);
     mainWindow->installEventFilter(new EscapeCloser(menus, ui.外形框列车查询, mainWindow));
+    // Sent inside the toolbar's click, so the menus and the bar are gone before the switch goes on.
+    if (const search::Panels* panels = around.panels) {
+        QObject::connect(panels, &search::Panels::toolbarClicked, ui.外形框空间入口, [menus] { menus.close(); });
+        QObject::connect(panels, &search::Panels::panelChosen, ui.外形框列车查询,
+                         [bar = ui.外形框列车查询] { bar->hide(); });
+    }
+    return {ui.按钮休闲娱乐, ui.按钮用户反馈, ui.按钮功能设置, ui.外形框空间入口, ui.外形框空间入口应用};
 }
 
-void closeMenus()
-{
-    Menus{platform::control<ShapeBox>(u"外形框空间入口"_s), platform::control<ShapeBox>(u"外形框空间入口应用"_s)}.close();
-}
+void closeMenus() { installedMenus.close(); }
 
 } // namespace links

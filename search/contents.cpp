@@ -4,6 +4,11 @@
 #include "platform/os.h"
 #include "platform/widgets/balloon_tip.h"
 #include "search/site_tables.h"
+#include "ui_search_lookup.h"
+#include "ui_search_shopping.h"
+#include "ui_search_tools.h"
+#include "ui_search_video.h"
+#include "ui_search_web.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -12,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -66,8 +73,6 @@ const QList<Engine>& engines()
     return table;
 }
 
-QString boxName(int n) { return u"选择框_"_s + QString::number(n); }
-
 bool isChecked(QWidget* panel, const QString& name)
 {
     auto* b = panel->findChild<QAbstractButton*>(name);
@@ -75,11 +80,8 @@ bool isChecked(QWidget* panel, const QString& name)
 }
 
 // A search button runs its panel's table over the keyword as it reads now.
-void connectSearch(QWidget* panel, const QString& buttonName, const QList<SiteRow>& table, QLineEdit* keywordBox)
+void connectSearch(QWidget* panel, QPushButton* button, const QList<SiteRow>& table, QLineEdit* keywordBox)
 {
-    auto* button = panel->findChild<QPushButton*>(buttonName);
-    if (!button)
-        return;
     QObject::connect(button, &QPushButton::clicked, button, [panel, &table, box = QPointer<QLineEdit>(keywordBox)] {
         const QString keyword = box ? box->text() : QString();
         const auto checked = [panel](const QString& name) { return isChecked(panel, name); };
@@ -89,11 +91,8 @@ void connectSearch(QWidget* panel, const QString& buttonName, const QList<SiteRo
 }
 
 // Each site radio button writes its row's caption into the panel's search button.
-void connectCaptions(QWidget* panel, const QString& buttonName, const QList<SiteRow>& table)
+void connectCaptions(QWidget* panel, QPushButton* button, const QList<SiteRow>& table)
 {
-    auto* button = panel->findChild<QPushButton*>(buttonName);
-    if (!button)
-        return;
     for (const SiteRow& row : table) {
         auto* radio = panel->findChild<QAbstractButton*>(row.radio);
         if (!radio)
@@ -103,20 +102,22 @@ void connectCaptions(QWidget* panel, const QString& buttonName, const QList<Site
     }
 }
 
-void connectWebSearch(QWidget* panel, QLineEdit* keywordBox)
+void connectWebSearch(const BuiltPanel<Ui::WebSearchPanel>& web, QLineEdit* keywordBox)
 {
-    auto* button = panel->findChild<QPushButton*>(u"按钮_网页搜索"_s);
+    QWidget* panel = web.panel;
+    const Ui::WebSearchPanel& ui = web.form;
+    QPushButton* button = ui.按钮_网页搜索;
+    // Box n of the engine writes; 0 is the search button.
+    const std::array<QAbstractButton*, 9> targets{button,      ui.选择框_1, ui.选择框_2, ui.选择框_3, ui.选择框_4,
+                                                  ui.选择框_5, ui.选择框_6, ui.选择框_7, ui.选择框_8};
     for (const Engine& engine : engines()) {
         auto* radio = panel->findChild<QAbstractButton*>(engine.radio);
-        if (!radio || !button)
+        if (!radio)
             continue;
         const QList<EngineWrite> writes = engine.writes;
-        QObject::connect(radio, &QAbstractButton::clicked, panel, [panel, button, writes] {
+        QObject::connect(radio, &QAbstractButton::clicked, panel, [targets, writes] {
             for (const EngineWrite& w : writes) {
-                QAbstractButton* target = w.control == 0 ? static_cast<QAbstractButton*>(button)
-                                                         : panel->findChild<QCheckBox*>(boxName(w.control));
-                if (!target)
-                    continue;
+                QAbstractButton* target = targets[w.control];
                 if (w.op == EngineWrite::Caption)
                     target->setText(w.text);
                 else
@@ -126,24 +127,21 @@ void connectWebSearch(QWidget* panel, QLineEdit* keywordBox)
     }
     // The eight boxes act as one choice: the clicked one ends checked, the others not, hidden ones too.
     for (int n = 1; n <= 8; ++n) {
-        auto* box = panel->findChild<QCheckBox*>(boxName(n));
-        if (!box)
-            continue;
-        QObject::connect(box, &QCheckBox::clicked, panel, [panel, n] {
+        QObject::connect(targets[n], &QAbstractButton::clicked, panel, [targets, n] {
             for (int i = 1; i <= 8; ++i)
-                if (auto* b = panel->findChild<QCheckBox*>(boxName(i)))
-                    b->setChecked(i == n);
+                targets[i]->setChecked(i == n);
         });
     }
-    connectSearch(panel, u"按钮_网页搜索"_s, siteTable(SiteTable::WebSearch), keywordBox);
+    connectSearch(panel, button, siteTable(SiteTable::WebSearch), keywordBox);
 }
 
 // A left-button press in the keyword box explains the two parse modes of the video panel.
 class KeywordHint : public QObject {
 public:
-    KeywordHint(QWidget* video, platform::BalloonTip* tip, QObject* parent)
+    KeywordHint(const Ui::VideoPanel& video, platform::BalloonTip* tip, QObject* parent)
         : QObject(parent)
-        , video_(video)
+        , parse_(video.单选框专业视频解析)
+        , cd_(video.单选框专业cd解析)
         , tip_(tip)
     {
     }
@@ -160,49 +158,46 @@ protected:
 private:
     void show()
     {
-        if (!video_ || !tip_)
+        if (!parse_ || !cd_ || !tip_)
             return;
-        if (isChecked(video_, u"单选框专业视频解析"_s) && config::当前面板 == 1)
+        if (parse_->isChecked() && config::当前面板 == 1)
             tip_->showAt(platform::os().pointerPos(),
                          u"您可以复制门户网站的播放地址，粘贴到输入框中！回车，即可解析下载地址！"_s);
-        if (isChecked(video_, u"单选框专业cd解析"_s) && config::当前面板 == 1)
+        if (cd_->isChecked() && config::当前面板 == 1)
             tip_->showAt(platform::os().pointerPos(),
                          u"您可以输入您欲要查询的关键词，帮您自动解析下载地址一健下载！"_s);
     }
 
-    QPointer<QWidget> video_;
+    QPointer<QAbstractButton> parse_;
+    QPointer<QAbstractButton> cd_;
     QPointer<platform::BalloonTip> tip_;
 };
 
 } // namespace
 
-void connectPanelContents(QWidget* mainWindow, QLineEdit* keywordBox)
+void connectPanelContents(const PanelForms& forms, platform::BalloonTip* tip, QLineEdit* keywordBox)
 {
-    if (auto* web = mainWindow->findChild<QWidget*>(u"外形框搜索"_s))
-        connectWebSearch(web, keywordBox);
+    connectWebSearch(forms.web, keywordBox);
 
     struct SitePanel {
-        QString panel;
-        QString button;
+        QWidget* panel;
+        QPushButton* button;
         const QList<SiteRow>& table;
     };
     const SitePanel sitePanels[] = {
-        {u"外形框电影"_s, u"按钮_视频搜索"_s, siteTable(SiteTable::Video)},
-        {u"外形框购物"_s, u"按钮_购物搜索"_s, siteTable(SiteTable::Shopping)},
-        {u"外形框实用工具"_s, u"按钮_实用查询"_s, siteTable(SiteTable::Lookup)},
-        {u"外形框实用工具2"_s, u"按钮_实用查询2"_s, siteTable(SiteTable::Tools)},
+        {forms.video.panel, forms.video.form.按钮_视频搜索, siteTable(SiteTable::Video)},
+        {forms.shopping.panel, forms.shopping.form.按钮_购物搜索, siteTable(SiteTable::Shopping)},
+        {forms.lookup.panel, forms.lookup.form.按钮_实用查询, siteTable(SiteTable::Lookup)},
+        {forms.tools.panel, forms.tools.form.按钮_实用查询2, siteTable(SiteTable::Tools)},
     };
     for (const SitePanel& p : sitePanels) {
-        auto* panel = mainWindow->findChild<QWidget*>(p.panel);
-        if (!panel)
-            continue;
-        connectCaptions(panel, p.button, p.table);
-        connectSearch(panel, p.button, p.table, keywordBox);
+        connectCaptions(p.panel, p.button, p.table);
+        connectSearch(p.panel, p.button, p.table, keywordBox);
     }
 
     // The group-buy pages take no keyword and no radio button.
     for (const FixedPage& page : groupBuyPages()) {
-        auto* button = mainWindow->findChild<QAbstractButton*>(page.button);
+        auto* button = forms.shopping.panel->findChild<QAbstractButton*>(page.button);
         if (!button)
             continue;
         const QString address = pageAddress(page);
@@ -210,11 +205,8 @@ void connectPanelContents(QWidget* mainWindow, QLineEdit* keywordBox)
                          [address] { platform::os().openAddress(address); });
     }
 
-    if (keywordBox) {
-        auto* tip = mainWindow->findChild<platform::BalloonTip*>(u"气球提示框1"_s);
-        auto* video = mainWindow->findChild<QWidget*>(u"外形框电影"_s);
-        keywordBox->installEventFilter(new KeywordHint(video, tip, keywordBox));
-    }
+    if (keywordBox)
+        keywordBox->installEventFilter(new KeywordHint(forms.video.form, tip, keywordBox));
 }
 
 } // namespace search

@@ -7,23 +7,15 @@
 
 #include <algorithm>
 
-using namespace Qt::StringLiterals;
-
 namespace search {
 
 namespace {
 
-QWidget* keywordBox(const QWidget* window)
-{
-    return window ? window->findChild<QWidget*>(u"编辑框_搜索"_s) : nullptr;
-}
-
 QRect inWindow(const QWidget* w, const QWidget* window) { return {w->mapTo(window, QPoint(0, 0)), w->size()}; }
 
 // Hands the focus from a control that must not have it to the keyword box, or to nothing.
-void handOn(QWidget* window, QWidget* from)
+void handOn(QWidget* box, QWidget* from)
 {
-    QWidget* box = keywordBox(window);
     if (box && box != from && isOnScreen(box))
         box->setFocus(Qt::OtherFocusReason);
     else if (from && from->hasFocus())
@@ -32,9 +24,10 @@ void handOn(QWidget* window, QWidget* from)
 
 class KeyboardGuard : public QObject {
 public:
-    explicit KeyboardGuard(QWidget* window)
+    KeyboardGuard(QWidget* window, QWidget* keywordBox)
         : QObject(window)
         , window_(window)
+        , box_(keywordBox)
     {
     }
 
@@ -54,7 +47,7 @@ protected:
             if (w == window_) {
                 QWidget* focus = window_->focusWidget();
                 if (!focus || (focus != window_ && !isOnScreen(focus))) {
-                    handOn(window_, focus);
+                    handOn(box_, focus);
                     // With the keyword box still hidden the window holds the focus itself until
                     // the box is shown again and takes it.
                     if (!window_->focusWidget())
@@ -71,15 +64,14 @@ protected:
                 this,
                 [this, control = QPointer<QWidget>(w)] {
                     if (window_ && control && control->hasFocus() && !isOnScreen(control))
-                        handOn(window_, control);
+                        handOn(box_, control);
                 },
                 Qt::QueuedConnection);
             return false;
         }
         // A key for a control the user cannot see goes to the keyword box, if that can be seen.
-        handOn(window_, w);
-        QWidget* box = keywordBox(window_);
-        if (box && box->hasFocus()) {
+        handOn(box_, w);
+        if (QWidget* box = box_; box && box->hasFocus()) {
             const auto* key = static_cast<QKeyEvent*>(event);
             QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
                            key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
@@ -91,6 +83,7 @@ protected:
 
 private:
     QPointer<QWidget> window_;
+    QPointer<QWidget> box_;
 };
 
 } // namespace
@@ -152,14 +145,14 @@ QList<QWidget*> tabOrder(QWidget* window)
     return order;
 }
 
-bool moveFocus(QWidget* window, bool next)
+bool moveFocus(QWidget* window, QWidget* keywordBox, bool next)
 {
     if (!window)
         return false;
     QWidget* current = window->focusWidget();
     // Qt asks for the next control when the focused one (or a parent of it) is hidden.
     if (current && current != window && !current->isVisible()) {
-        handOn(window, current);
+        handOn(keywordBox, current);
         return true;
     }
     const QList<QWidget*> order = tabOrder(window);
@@ -172,17 +165,17 @@ bool moveFocus(QWidget* window, bool next)
     return true;
 }
 
-void installKeyboardGuard(QWidget* window)
+void installKeyboardGuard(QWidget* window, QWidget* keywordBox)
 {
     if (window && qApp)
-        qApp->installEventFilter(new KeyboardGuard(window));
+        qApp->installEventFilter(new KeyboardGuard(window, keywordBox));
 }
 
-void keepKeywordFocus(QWidget* window)
+void keepKeywordFocus(QWidget* box)
 {
-    QWidget* box = keywordBox(window);
     if (!box || !isOnScreen(box))
         return;
+    QWidget* window = box->window();
     QWidget* focus = window->focusWidget();
     if (!focus || focus == box || focus == window || !isOnScreen(focus))
         box->setFocus(Qt::OtherFocusReason);

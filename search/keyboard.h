@@ -18,14 +18,14 @@ QList<QWidget*> tabOrder(QWidget* window);
 
 // Tab (next) or Shift+Tab in the window. When the focused control has just been hidden, the focus
 // goes to the keyword box, or to nothing while that box is hidden too. Returns whether it handled it.
-bool moveFocus(QWidget* window, bool next);
+bool moveFocus(QWidget* window, QWidget* keywordBox, bool next);
 
 // From now on a key that reaches a control of the window that is not on screen goes to the keyword
 // box instead (or nowhere while the box is hidden), and such a control that gets the focus hands it on.
-void installKeyboardGuard(QWidget* window);
+void installKeyboardGuard(QWidget* window, QWidget* keywordBox);
 
-// Gives the keyword box the focus when the window's focus is nowhere, on the box, or on a control
+// Gives the keyword box the focus when its window's focus is nowhere, on the box, or on a control
 // that is not on screen; used when the box is shown again.
-void keepKeywordFocus(QWidget* window);
+void keepKeywordFocus(QWidget* keywordBox);
 
 } // namespace search

@@ -2,7 +2,6 @@
 
 #include "config/globals.h"
 #include "platform/default_button.h"
-#include "platform/runtime.h"
 #include "platform/threads.h"
 #include "platform/widgets/balloon_tip.h"
 #include "platform/widgets/shape_box.h"
@@ -33,21 +32,21 @@ namespace {
 
 constexpr int kOpenHeight = 112;
 
-struct Panel {
-    int index;
+// A panel's toolbar item and its expand timer's name.
+struct PanelItem {
     int toolbarItem;
-    QStringView name;
     QStringView timer;
-    QStringView button;
 };
 
-constexpr std::array<Panel, 5> kPanels{{
-    {0, 0, u"外形框搜索", u"时钟1", u"按钮_网页搜索"},
-    {1, 4, u"外形框电影", u"时钟2", u"按钮_视频搜索"},
-    {2, 2, u"外形框购物", u"时钟3", u"按钮_购物搜索"},
-    {3, 6, u"外形框实用工具", u"时钟5", u"按钮_实用查询"},
-    {4, 8, u"外形框实用工具2", u"时钟6", u"按钮_实用查询2"},
+constexpr std::array<PanelItem, kPanelCount> kPanels{{
+    {0, u"时钟1"},
+    {4, u"时钟2"},
+    {2, u"时钟3"},
+    {6, u"时钟5"},
+    {8, u"时钟6"},
 }};
+
+QPointer<Panels> installed;
 
 // For each toolbar item, the other panels in the order the switch tests them.
 QList<int> othersInOrder(int item)
@@ -62,121 +61,132 @@ QList<int> othersInOrder(int item)
     }
 }
 
-QWidget* panel(int index) { return platform::control(kPanels[index].name.toString()); }
-QLineEdit* keywordBox() { return platform::control<QLineEdit>(u"编辑框_搜索"_s); }
-
 void collapse(QWidget* p)
 {
     if (p)
         p->resize(0, 0);
 }
 
-void hideByName(const QString& name)
+using SearchButtons = std::array<QPointer<QPushButton>, kPanelCount>;
+
+// Tick of 时钟8: the current panel's search button is the one Enter clicks. The buttons are held,
+// not looked up: the tick runs nine times a second.
+void markDefaultButton(const SearchButtons& buttons)
 {
-    if (auto* w = platform::control(name))
-        w->hide();
+    const int current = config::当前面板;
+    if (current < 0 || current >= kPanelCount)
+        return;
+    for (int index = 0; index < kPanelCount; ++index)
+        if (QPushButton* b = buttons[index])
+            b->setDefault(index == current);
 }
 
-// Clicked handler of 工具条1.
-void switchPanel(int item)
+template <class Form>
+platform::ShapeBox* buildPanel(QWidget* client, Form& form, QPoint place)
 {
-    hideByName(u"外形框空间入口"_s);
-    hideByName(u"外形框空间入口应用"_s);
-    const Panel* target = nullptr;
-    for (const Panel& p : kPanels)
-        if (p.toolbarItem == item)
-            target = &p;
-    if (!target)
+    auto* box = new platform::ShapeBox(client);
+    // Opaque: two panels open at one place show the one on top, not both drawn through each other.
+    box->setAutoFillBackground(true);
+    form.setupUi(box);
+    box->move(place);
+    return box;
+}
+
+void styleGroupBuyButtons(const Ui::ShoppingPanel& shopping)
+{
+    const QColor grey(233, 233, 233);
+    for (platform::SuperButton* b : {shopping.超级按钮QQ团购, shopping.超级按钮拉手团购})
+        b->setColors(grey, Qt::white, grey);
+    shopping.超级按钮360团购->setColors(QColor(212, 208, 200), QColor(244, 240, 232), QColor(212, 208, 200));
+}
+
+} // namespace
+
+Panels::Panels(QWidget* mainWindow)
+    : QObject(mainWindow)
+{
+}
+
+QWidget* Panels::panel(int index) const { return index >= 0 && index < kPanelCount ? panels_[index] : nullptr; }
+QWidget* Panels::toolbarFrame() const { return frame_; }
+Panels::ToolsButtons Panels::toolsButtons() const { return tools_; }
+QLineEdit* Panels::keywordBox() const { return keyword_; }
+
+// Clicked handler of 工具条1.
+void Panels::switchPanel(int item)
+{
+    emit toolbarClicked(item);
+    int target = -1;
+    for (int index = 0; index < kPanelCount; ++index)
+        if (kPanels[index].toolbarItem == item)
+            target = index;
+    if (target < 0)
         return;
-    hideByName(u"外形框列车查询"_s);
+    emit panelChosen(target);
     for (int other : othersInOrder(item)) {
         QWidget* p = panel(other);
         if (p && p->width() >= 440)
             collapse(p);
     }
-    QWidget* t = panel(target->index);
+    QWidget* t = panel(target);
     if (!t || t->width() > 440)
         return;
-    if (auto* timer = platform::control<platform::Timer>(target->timer.toString()))
+    beginExpansion(target);
+    if (keyword_)
+        keyword_->hide();
+    config::当前面板 = target;
+}
+
+void Panels::beginExpansion(int index)
+{
+    if (platform::Timer* timer = timers_[index])
         timer->setInterval(1);
-    if (auto* box = keywordBox())
-        box->hide();
-    config::当前面板 = target->index;
 }
 
 // Tick of a panel's expand timer: one tick opens a collapsed panel; on an open one it adds
 // another 446 to the width, as the expansion is defined.
-void expand(int index)
+void Panels::expand(int index)
 {
-    auto* timer = platform::control<platform::Timer>(kPanels[index].timer.toString());
-    QLineEdit* box = keywordBox();
+    QLineEdit* box = keyword_;
     if (box)
         box->show();
-    QWidget* p = panel(index);
-    if (p) {
+    if (QWidget* p = panel(index)) {
         p->resize(p->width(), kOpenHeight);
         p->resize(int(std::trunc(double(p->width()) + 446.0)), p->height());
         p->resize(p->width(), int(std::trunc(double(p->height()) + 112.0)));
         if (p->width() >= 445) {
-            if (timer)
+            if (platform::Timer* timer = timers_[index])
                 timer->setInterval(0);
             p->resize(p->width(), kOpenHeight);
         }
     }
     // The box is back: it takes the focus again unless the user had put it on something in view.
     if (box)
-        keepKeywordFocus(box->window());
+        keepKeywordFocus(box);
+    emit expandTicked(index);
 }
 
-using SearchButtons = std::array<QPointer<QPushButton>, kPanels.size()>;
-
-// Tick of 时钟8: the current panel's search button is the one Enter clicks. The buttons are found
-// once: the tick runs nine times a second, and looking them up by name was most of its cost.
-void markDefaultButton(const SearchButtons& buttons)
+bool Panels::expanding() const
 {
-    const int current = config::当前面板;
-    if (current < 0 || current >= int(kPanels.size()))
-        return;
-    for (const Panel& p : kPanels)
-        if (QPushButton* b = buttons[p.index])
-            b->setDefault(p.index == current);
+    for (const QPointer<platform::Timer>& timer : timers_)
+        if (timer && timer->interval() != 0)
+            return true;
+    return false;
 }
 
-template <class Form>
-platform::ShapeBox* buildPanel(QWidget* client, QPoint place)
-{
-    auto* box = new platform::ShapeBox(client);
-    // Opaque: two panels open at one place show the one on top, not both drawn through each other.
-    box->setAutoFillBackground(true);
-    Form form;
-    form.setupUi(box);
-    box->move(place);
-    return box;
-}
-
-void styleGroupBuyButtons(QWidget* shopping)
-{
-    const QColor grey(233, 233, 233);
-    for (const QString& name : {u"超级按钮QQ团购"_s, u"超级按钮拉手团购"_s})
-        if (auto* b = shopping->findChild<platform::SuperButton*>(name))
-            b->setColors(grey, Qt::white, grey);
-    if (auto* b = shopping->findChild<platform::SuperButton*>(u"超级按钮360团购"_s))
-        b->setColors(QColor(212, 208, 200), QColor(244, 240, 232), QColor(212, 208, 200));
-}
-
-} // namespace
-
-void install(QWidget* mainWindow)
+Panels* install(QWidget* mainWindow, QWidget* client)
 {
     if (!mainWindow)
-        return;
-    QWidget* client = mainWindow->findChild<QWidget*>(u"客户区"_s);
+        return nullptr;
     if (!client)
         client = mainWindow;
+    auto* panels = new Panels(mainWindow);
+    installed = panels;
 
     auto* frame = new QGroupBox(client);
     frame->setObjectName(u"分组框2"_s);
     frame->setGeometry(1, 40, 445, 40);
+    panels->frame_ = frame;
 
     auto* bar = new platform::ToolBar(client);
     bar->setObjectName(u"工具条1"_s);
@@ -194,63 +204,119 @@ void install(QWidget* mainWindow)
     bar->addButton(u"实用查询"_s);
     bar->addSeparator();
     bar->addButton(u"实用工具"_s);
-    QObject::connect(bar, &platform::ToolBar::clicked, bar, &switchPanel);
+    QObject::connect(bar, &platform::ToolBar::clicked, panels, &Panels::switchPanel);
 
     // Form places; the start-up routines stack them all on the web-search panel's place.
-    buildPanel<Ui::WebSearchPanel>(client, {1, 81});
-    buildPanel<Ui::VideoPanel>(client, {3, 216});
-    styleGroupBuyButtons(buildPanel<Ui::ShoppingPanel>(client, {3, 316}));
-    buildPanel<Ui::LookupPanel>(client, {3, 440});
-    buildPanel<Ui::ToolsPanel>(client, {504, 48});
+    Ui::WebSearchPanel web;
+    Ui::VideoPanel video;
+    Ui::ShoppingPanel shopping;
+    Ui::LookupPanel lookup;
+    Ui::ToolsPanel tools;
+    const PanelForms forms{
+        {buildPanel(client, web, {1, 81}), web},
+        {buildPanel(client, video, {3, 216}), video},
+        {buildPanel(client, shopping, {3, 316}), shopping},
+        {buildPanel(client, lookup, {3, 440}), lookup},
+        {buildPanel(client, tools, {504, 48}), tools},
+    };
+    styleGroupBuyButtons(shopping);
+    panels->panels_ = {forms.web.panel, forms.video.panel, forms.shopping.panel, forms.lookup.panel, forms.tools.panel};
+    panels->tools_ = {tools.按钮1, tools.按钮机票查询, tools.按钮网页杀毒};
 
     // The keyword box serves every panel and lies in front of the open one.
     auto* keyword = new QLineEdit(client);
     keyword->setObjectName(u"编辑框_搜索"_s);
     keyword->setGeometry(8, 120, 352, 24);
     keyword->raise();
+    panels->keyword_ = keyword;
 
     auto* tip = new platform::BalloonTip(mainWindow);
     tip->setObjectName(u"气球提示框1"_s);
 
-    for (const Panel& p : kPanels) {
-        auto* timer = new platform::Timer(p.timer.toString(), 0, mainWindow);
-        const int index = p.index;
-        QObject::connect(timer, &platform::Timer::tick, timer, [index] { expand(index); });
+    for (int index = 0; index < kPanelCount; ++index) {
+        auto* timer = new platform::Timer(kPanels[index].timer.toString(), 0, mainWindow);
+        panels->timers_[index] = timer;
+        QObject::connect(timer, &platform::Timer::tick, panels, [panels, index] { panels->expand(index); });
     }
     auto* defaultTimer = new platform::Timer(u"时钟8"_s, 110, mainWindow);
-    SearchButtons buttons;
-    for (const Panel& p : kPanels)
-        buttons[p.index] = client->findChild<QPushButton*>(p.button.toString());
+    const SearchButtons buttons{web.按钮_网页搜索, video.按钮_视频搜索, shopping.按钮_购物搜索, lookup.按钮_实用查询,
+                                tools.按钮_实用查询2};
     QObject::connect(defaultTimer, &platform::Timer::tick, defaultTimer, [buttons] { markDefaultButton(buttons); });
 
-    connectPanelContents(mainWindow, keyword);
+    connectPanelContents(forms, tip, keyword);
     platform::installDefaultButtons(mainWindow);
-    installKeyboardGuard(mainWindow);
+    installKeyboardGuard(mainWindow, keyword);
+    return panels;
+}
+
+Panels* panels() { return installed.data(); }
+
+void startExpansion(int index)
+{
+    if (Panels* p = panels(); p && index >= 0 && index < kPanelCount)
+        p->beginExpansion(index);
+}
+
+bool expanding()
+{
+    const Panels* p = panels();
+    return p && p->expanding();
+}
+
+int shownPanel()
+{
+    const Panels* p = panels();
+    int shown = -1;
+    qsizetype top = -1;
+    for (int index = 0; p && index < kPanelCount; ++index) {
+        QWidget* panel = p->panel(index);
+        if (!panel || panel->size().isEmpty() || !panel->parentWidget())
+            continue;
+        // Later among its siblings is drawn later, on top.
+        const qsizetype place = panel->parentWidget()->children().indexOf(panel);
+        if (place > top) {
+            top = place;
+            shown = index;
+        }
+    }
+    return shown;
+}
+
+void parkToolsPanel()
+{
+    const Panels* p = panels();
+    QWidget* tools = p ? p->panel(Tools) : nullptr;
+    QWidget* web = p ? p->panel(WebSearch) : nullptr;
+    if (!tools || !web)
+        return;
+    tools->move(tools->x(), web->y());
+    tools->move(web->x(), tools->y());
+    tools->resize(0, tools->height());
+    tools->resize(0, 0);
 }
 
 void 初始化面板()
 {
     platform::onUi([] {
-        if (auto* box = keywordBox())
-            box->hide();
+        if (const Panels* p = panels(); p && p->keywordBox())
+            p->keywordBox()->hide();
     });
     platform::onUi([] {
-        QWidget* web = panel(0);
+        const Panels* p = panels();
+        QWidget* web = p ? p->panel(WebSearch) : nullptr;
         if (!web)
             return;
-        for (int i : {1, 2, 3})
-            if (QWidget* p = panel(i))
-                p->move(web->x(), web->y());
+        for (int i : {Video, Shopping, Lookup})
+            if (QWidget* other = p->panel(i))
+                other->move(web->x(), web->y());
     });
     // Collapsed whole before the expand timer starts, so its tick sees 0 by 0.
     platform::onUi([] {
-        for (int i : {0, 1, 2, 3})
-            collapse(panel(i));
+        if (const Panels* p = panels())
+            for (int i : {WebSearch, Video, Shopping, Lookup})
+                collapse(p->panel(i));
     });
-    platform::onUi([] {
-        if (auto* timer = platform::control<platform::Timer>(u"时钟1"_s))
-            timer->setInterval(1);
-    });
+    platform::onUi([] { startExpansion(WebSearch); });
 }
 
 } // namespace search

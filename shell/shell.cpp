@@ -8,6 +8,7 @@
 #include "platform/widgets/status_bar.h"
 #include "platform/widgets/timer.h"
 #include "platform/window_ops.h"
+#include "search/search.h"
 #include "shell/edge_hiding.h"
 #include "shell/startup_order.h"
 #include "shell/status_texts.h"
@@ -33,6 +34,17 @@ namespace {
 const QString kTrayTip = u"Kestrune网络搜索引擎TolvaneV2.1版"_s;
 const QString kTrayObject = u"trayIcon"_s;
 
+// What the last install built or was given; user-interface thread only.
+struct Installed {
+    QPointer<QMenu> trayMenu;
+    QPointer<QSystemTrayIcon> tray;
+    QPointer<platform::Timer> edgeTimer;
+    QPointer<StartupOrder> order;
+};
+Installed installed;
+
+using Menus = QList<QPointer<platform::ShapeBox>>;
+
 void edgeHidingTick(QWidget* window)
 {
     const QString on = 读配置项(u"靠边隐藏"_s, u"是否靠边"_s);
@@ -46,20 +58,19 @@ void edgeHidingTick(QWidget* window)
         platform::moveWindowTop(window, move.value);
 }
 
-void statusTick(QWidget* window)
+void statusTick(platform::StatusBar* bar, const Menus& menus)
 {
     platform::Os& os = platform::os();
-    if (auto* bar = platform::control<platform::StatusBar>(window, u"状态条1"_s)) {
+    if (bar) {
         bar->setPartText(0, memoryText(os.availableMemoryMB()));
         bar->setPartText(1, cpuText(os.cpuLoadPercent()));
         bar->setPartText(2, clockText(os.now()));
     }
-    const QString menus[] = {u"外形框空间入口"_s, u"外形框空间入口应用"_s};
-    for (const QString& name : menus)
-        if (auto* box = platform::control<platform::ShapeBox>(window, name))
+    for (platform::ShapeBox* box : menus)
+        if (box)
             box->setLineStyle(nextBorderStyle(box->lineStyle()));
-    for (const QString& name : menus) {
-        if (auto* box = platform::control<platform::ShapeBox>(window, name)) {
+    for (platform::ShapeBox* box : menus) {
+        if (box) {
             const int red = os.randomInt(0, 255);
             const int green = os.randomInt(0, 255);
             const int blue = os.randomInt(0, 255);
@@ -95,12 +106,9 @@ protected:
     }
 };
 
-StartupOrder* startupOrder()
-{
-    return platform::control<StartupOrder>(u"startupOrder"_s);
-}
-
 } // namespace
+
+StartupOrder* startupOrder() { return installed.order.data(); }
 
 void trayAction(int code)
 {
@@ -117,7 +125,7 @@ void trayAction(int code)
         break;
     case 3:
         // A tray host that draws the icon itself may have popped the same menu up already.
-        if (auto* menu = platform::control<QMenu>(u"操作"_s); menu && !menu->isVisible())
+        if (QMenu* menu = installed.trayMenu; menu && !menu->isVisible())
             menu->popup(platform::os().pointerPos());
         break;
     default:
@@ -156,11 +164,9 @@ private:
 
 } // namespace
 
-void install(QWidget* mainWindow)
+void install(QWidget* mainWindow, const Surroundings& around)
 {
-    QWidget* client = platform::control<QWidget>(mainWindow, u"客户区"_s);
-    if (!client)
-        client = mainWindow;
+    QWidget* client = around.client ? around.client : mainWindow;
 
     auto* bar = new platform::StatusBar({100, 90, 310}, client);
     bar->setObjectName(u"状态条1"_s);
@@ -171,36 +177,40 @@ void install(QWidget* mainWindow)
 
     const QPointer<QWidget> window(mainWindow);
     auto* edge = new platform::Timer(u"时钟4"_s, 1000, mainWindow);
+    installed.edgeTimer = edge;
     QObject::connect(edge, &platform::Timer::tick, mainWindow, [window] {
         if (window)
             edgeHidingTick(window);
     });
 
-    QWidget* webPanel = platform::control<QWidget>(mainWindow, u"外形框搜索"_s);
+    QWidget* webPanel = around.panels ? around.panels->panel(search::WebSearch) : nullptr;
     auto* status = new platform::Timer(u"时钟7"_s, 500, webPanel ? static_cast<QObject*>(webPanel) : mainWindow);
-    QObject::connect(status, &platform::Timer::tick, mainWindow, [window] {
-        if (window)
-            statusTick(window);
-    });
+    Menus menus;
+    for (platform::ShapeBox* box : around.menus)
+        menus.append(box);
+    QObject::connect(status, &platform::Timer::tick, mainWindow,
+                     [bar = QPointer<platform::StatusBar>(bar), menus] { statusTick(bar, menus); });
 
     // Shown by 载入外观设置 once it has its picture and tip.
     auto* tray = new QSystemTrayIcon(mainWindow);
     tray->setObjectName(kTrayObject);
+    installed.tray = tray;
     QObject::connect(tray, &QSystemTrayIcon::activated, mainWindow,
                      [](QSystemTrayIcon::ActivationReason reason) { trayAction(platform::trayActionCode(reason)); });
     // A StatusNotifier host that draws only exported menus gets the same 退出 menu.
-    if (auto* menu = platform::control<QMenu>(mainWindow, u"操作"_s))
-        tray->setContextMenu(menu);
+    installed.trayMenu = around.trayMenu;
+    if (around.trayMenu)
+        tray->setContextMenu(around.trayMenu);
 
     // Closing is destroying: the window's about-to-be-destroyed handler runs and the program ends.
-    if (auto* quit = mainWindow->findChild<QAction*>(u"退出"_s))
+    if (QAction* quit = around.quit)
         QObject::connect(quit, &QAction::triggered, mainWindow, [window] {
             if (window)
                 window->close();
         });
 
     mainWindow->installEventFilter(new WindowWatcher(mainWindow));
-    new StartupOrder(mainWindow);
+    installed.order = new StartupOrder(mainWindow, around.panels);
 }
 
 void 载入外观设置()
@@ -231,7 +241,7 @@ void 载入外观设置()
     // 4.
     platform::onUi([] {
         QWidget* window = platform::startWindow();
-        auto* tray = platform::control<QSystemTrayIcon>(kTrayObject);
+        QSystemTrayIcon* tray = installed.tray;
         if (!window || !tray)
             return;
         tray->setIcon(window->windowIcon());
@@ -253,7 +263,7 @@ void 载入窗口设置()
     if (!读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s).isEmpty())
         interval = 到整数(读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s));
     platform::onUi([interval] {
-        if (auto* timer = platform::control<platform::Timer>(u"时钟4"_s))
+        if (platform::Timer* timer = installed.edgeTimer)
             timer->setInterval(interval);
     });
 
@@ -263,14 +273,7 @@ void 载入窗口设置()
 
     // 3. The tools panel lies collapsed at the web-search panel's place.
     platform::onUi([] {
-        auto* tools = platform::control<QWidget>(u"外形框实用工具2"_s);
-        auto* web = platform::control<QWidget>(u"外形框搜索"_s);
-        if (tools && web) {
-            tools->move(tools->x(), web->y());
-            tools->move(web->x(), tools->y());
-            tools->resize(0, tools->height());
-            tools->resize(0, 0);
-        }
+        search::parkToolsPanel();
         if (StartupOrder* order = startupOrder())
             order->toolsPanelParked();
     });

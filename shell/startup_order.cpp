@@ -1,61 +1,20 @@
 #include "shell/startup_order.h"
 
 #include "config/globals.h"
-#include "platform/runtime.h"
-#include "platform/widgets/timer.h"
-
-#include <QWidget>
-
-using namespace Qt::StringLiterals;
+#include "search/search.h"
 
 namespace shell {
 
-QString expandTimerName(int k)
-{
-    static const QString names[] = {u"时钟1"_s, u"时钟2"_s, u"时钟3"_s, u"时钟5"_s, u"时钟6"_s};
-    return k >= 0 && k < 5 ? names[k] : QString();
-}
-
-QString panelName(int k)
-{
-    static const QString names[] = {u"外形框搜索"_s, u"外形框电影"_s, u"外形框购物"_s, u"外形框实用工具"_s,
-                                    u"外形框实用工具2"_s};
-    return k >= 0 && k < 5 ? names[k] : QString();
-}
-
-int shownPanel()
-{
-    int shown = -1;
-    qsizetype top = -1;
-    for (int k = 0; k < 5; ++k) {
-        QWidget* panel = platform::control(panelName(k));
-        if (!panel || panel->size().isEmpty() || !panel->parentWidget())
-            continue;
-        // Later among its siblings is drawn later, on top.
-        const qsizetype place = panel->parentWidget()->children().indexOf(panel);
-        if (place > top) {
-            top = place;
-            shown = k;
-        }
-    }
-    return shown;
-}
-
-void startExpansion(int k)
-{
-    if (auto* timer = platform::control<platform::Timer>(expandTimerName(k)))
-        timer->setInterval(1);
-}
-
-StartupOrder::StartupOrder(QObject* window)
+StartupOrder::StartupOrder(QObject* window, const search::Panels* panels)
     : QObject(window)
 {
-    setObjectName(u"startupOrder"_s);
-    // The first routine starts the web-search panel's timer only after it has moved and collapsed
-    // the panels, so that timer's tick is the sign. Without the timer there is nothing to wait for.
-    auto* webSearch = platform::control<platform::Timer>(window, u"时钟1"_s);
-    if (webSearch)
-        connect(webSearch, &platform::Timer::tick, this, &StartupOrder::panelsStacked);
+    // The first routine starts the web-search panel's expansion only after it has moved and
+    // collapsed the panels, so a tick of that panel's expansion is the sign.
+    if (panels)
+        connect(panels, &search::Panels::expandTicked, this, [this](int index) {
+            if (index == search::WebSearch)
+                panelsStacked();
+        });
     else
         stacked_ = true;
 }
@@ -70,7 +29,7 @@ bool StartupOrder::claimStartRun()
 void StartupOrder::requestExpansion(int k, bool fromStartRun)
 {
     if (!fromStartRun) {
-        startExpansion(k);
+        search::startExpansion(k);
         return;
     }
     // At start the first routine opens the web-search panel itself; a saved 0 asks for the same
@@ -101,7 +60,7 @@ void StartupOrder::settingsClosing()
 {
     rerun_ = true;
     // With none seen (it cannot happen after start-up), the current panel is the one to show.
-    shownBeforeRerun_ = shownPanel() >= 0 ? shownPanel() : config::当前面板;
+    shownBeforeRerun_ = search::shownPanel() >= 0 ? search::shownPanel() : config::当前面板;
     rerunParked_ = false;
     rerunAppearanceDone_ = false;
 }
@@ -123,13 +82,10 @@ void StartupOrder::keepAPanelOpen()
         return;
     rerun_ = false;
     const int panel = shownBeforeRerun_;
-    for (int k = 0; k < 5; ++k) {
-        auto* timer = platform::control<platform::Timer>(expandTimerName(k));
-        if (timer && timer->interval() != 0)
-            return;
-    }
-    if (shownPanel() < 0)
-        startExpansion(panel);
+    if (search::expanding())
+        return;
+    if (search::shownPanel() < 0)
+        search::startExpansion(panel);
 }
 
 void StartupOrder::flush()
@@ -140,7 +96,7 @@ void StartupOrder::flush()
         const int k = pending_[i];
         if (stacked_ && (k != 4 || parked_)) {
             pending_.removeAt(i);
-            startExpansion(k);
+            search::startExpansion(k);
         } else {
             ++i;
         }

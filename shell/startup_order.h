@@ -4,13 +4,18 @@
 #include <QList>
 #include <QObject>
 
+namespace search {
+class Panels;
+}
+
 namespace shell {
 
 // Lives in the main window; every member runs on the user-interface thread.
 class StartupOrder : public QObject {
     Q_OBJECT
 public:
-    explicit StartupOrder(QObject* window);
+    // Without panels there is nothing to wait for.
+    StartupOrder(QObject* window, const search::Panels* panels);
 
     // True exactly once per window: for the run of 载入外观设置 that the created handler started.
     bool claimStartRun();
@@ -43,15 +48,5 @@ private:
     bool rerunParked_ = false;
     bool rerunAppearanceDone_ = false;
 };
-
-// The panel of index k (0..4), by name.
-QString panelName(int k);
-// The open panel that is seen (the one on top where several are open), or -1.
-int shownPanel();
-
-// The expand timer of panel index k (0..4), by name.
-QString expandTimerName(int k);
-// Sets panel k's expand timer to 1 ms, which starts that panel's expansion.
-void startExpansion(int k);
 
 } // namespace shell

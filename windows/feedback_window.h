@@ -1,24 +1,20 @@
 #pragma once
-#include <QWidget>
-
-#include <memory>
+#include "windows/form_window.h"
 
 namespace Ui {
 class FeedbackWindowForm;
 }
 
+namespace windows {
+
 // The feedback window: a cut-out of the maker's visitor chat page.
-class FeedbackWindow : public QWidget {
+class FeedbackWindow : public FormWindow<Ui::FeedbackWindowForm> {
     Q_OBJECT
 public:
     explicit FeedbackWindow(QWidget* parent = nullptr);
     ~FeedbackWindow() override;
-
-    // The created handler: always on top.
-    void 创建完毕();
-
-private:
-    std::unique_ptr<Ui::FeedbackWindowForm> ui_;
 };
 
-using 窗口用户反馈 = FeedbackWindow;
+} // namespace windows
+
+using 窗口用户反馈 = windows::FeedbackWindow;

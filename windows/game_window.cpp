@@ -11,12 +11,11 @@ using namespace Qt::StringLiterals;
 using config::写配置项;
 using config::读配置项;
 
+namespace windows {
+
 GameWindow::GameWindow(QWidget* parent)
-    : QWidget(parent)
-    , ui_(std::make_unique<Ui::GameWindowForm>())
+    : FormWindow(parent)
 {
-    ui_->setupUi(this);
-    move(50, 50);
 }
 
 GameWindow::~GameWindow() = default;
@@ -71,3 +70,5 @@ void GameWindow::尺寸被改变()
     // A window lower than 20 pixels leaves the browser no height, not a negative one.
     ui_->超文本浏览框1->resize(width(), qMax(0, height() - 20));
 }
+
+} // namespace windows

@@ -1,14 +1,14 @@
 #pragma once
-#include <QWidget>
-
-#include <memory>
+#include "windows/form_window.h"
 
 namespace Ui {
 class GameWindowForm;
 }
 
+namespace windows {
+
 // The game window: a browser on the page of the game chosen last in the leisure window.
-class GameWindow : public QWidget {
+class GameWindow : public FormWindow<Ui::GameWindowForm> {
     Q_OBJECT
 public:
     explicit GameWindow(QWidget* parent = nullptr);
@@ -24,8 +24,8 @@ protected:
 private:
     // The size-changed handler: the browser fills the width and all but 20 pixels of the height.
     void 尺寸被改变();
-
-    std::unique_ptr<Ui::GameWindowForm> ui_;
 };
 
-using 窗口游戏浏览 = GameWindow;
+} // namespace windows
+
+using 窗口游戏浏览 = windows::GameWindow;

@@ -3,16 +3,15 @@
 #include "config/config_file.h"
 #include "platform/runtime.h"
 #include "ui_leisure_window.h"
-#include "windows/leisure_windows.h"
+#include "windows/window_loaders.h"
 
 using namespace Qt::StringLiterals;
 
+namespace windows {
+
 LeisureWindow::LeisureWindow(QWidget* parent)
-    : QWidget(parent)
-    , ui_(std::make_unique<Ui::LeisureWindowForm>())
+    : FormWindow(parent)
 {
-    ui_->setupUi(this);
-    move(50, 50);
     for (int n = 1; n <= 10; ++n) {
         auto* box = findChild<windows::PictureBox*>(u"图片框"_s + config::到文本(n));
         if (!box)
@@ -33,5 +32,7 @@ void LeisureWindow::创建完毕()
     // Taken once: later changes of the main window's state do not reach this window.
     if (const QWidget* main = platform::startWindow())
         setWindowState(main->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTop();
 }
+
+} // namespace windows

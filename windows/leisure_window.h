@@ -1,14 +1,14 @@
 #pragma once
-#include <QWidget>
-
-#include <memory>
+#include "windows/form_window.h"
 
 namespace Ui {
 class LeisureWindowForm;
 }
 
+namespace windows {
+
 // The leisure window: ten game pictures and the button to the music window.
-class LeisureWindow : public QWidget {
+class LeisureWindow : public FormWindow<Ui::LeisureWindowForm> {
     Q_OBJECT
 public:
     explicit LeisureWindow(QWidget* parent = nullptr);
@@ -16,9 +16,8 @@ public:
 
     // The created handler: the main window's window state of this moment, then always on top.
     void 创建完毕();
-
-private:
-    std::unique_ptr<Ui::LeisureWindowForm> ui_;
 };
 
-using 窗口休闲娱乐 = LeisureWindow;
+} // namespace windows
+
+using 窗口休闲娱乐 = windows::LeisureWindow;

@@ -5,16 +5,15 @@
 
 using namespace Qt::StringLiterals;
 
+namespace windows {
+
 MusicWindow::MusicWindow(QWidget* parent)
-    : QWidget(parent)
-    , ui_(std::make_unique<Ui::MusicWindowForm>())
+    : FormWindow(parent)
 {
-    ui_->setupUi(this);
-    move(50, 50);
     // The address belongs to the form; only its host is a setting.
     ui_->超文本浏览框1->setAddress(u"http://"_s + config::host(u"music_widget"_s) + u"/html/widget_music.htm"_s);
 }
 
 MusicWindow::~MusicWindow() = default;
 
-void MusicWindow::创建完毕() { setWindowFlag(Qt::WindowStaysOnTopHint, true); }
+} // namespace windows

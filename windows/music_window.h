@@ -1,24 +1,20 @@
 #pragma once
-#include <QWidget>
-
-#include <memory>
+#include "windows/form_window.h"
 
 namespace Ui {
 class MusicWindowForm;
 }
 
+namespace windows {
+
 // The music window: a fixed cut-out of an outside music widget page.
-class MusicWindow : public QWidget {
+class MusicWindow : public FormWindow<Ui::MusicWindowForm> {
     Q_OBJECT
 public:
     explicit MusicWindow(QWidget* parent = nullptr);
     ~MusicWindow() override;
-
-    // The created handler: always on top.
-    void 创建完毕();
-
-private:
-    std::unique_ptr<Ui::MusicWindowForm> ui_;
 };
 
-using 窗口音乐 = MusicWindow;
+} // namespace windows
+
+using 窗口音乐 = windows::MusicWindow;

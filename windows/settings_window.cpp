@@ -2,6 +2,7 @@
 
 #include "config/config_file.h"
 #include "config/globals.h"
+#include "links/links.h"
 #include "platform/os.h"
 #include "platform/runtime.h"
 #include "platform/threads.h"
@@ -169,13 +170,13 @@ void SettingsWindow::即将销毁()
     写配置项(u"靠边隐藏"_s, u"是否靠边"_s, ui_->选择框隐藏->isChecked() ? u"1"_s : u"2"_s);
     写配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s, ui_->编辑框1->text());
     // The routines may collapse the panel in view; the order keeps one shown once they are done.
-    if (auto* order = platform::control<shell::StartupOrder>(u"startupOrder"_s))
+    if (shell::StartupOrder* order = shell::startupOrder())
         order->settingsClosing();
     platform::startThread(shell::载入窗口设置);
     platform::startThread([] {
         shell::载入外观设置();
         platform::onUi([] {
-            if (auto* order = platform::control<shell::StartupOrder>(u"startupOrder"_s))
+            if (shell::StartupOrder* order = shell::startupOrder())
                 order->appearanceRerunDone();
         });
     });
@@ -218,10 +219,7 @@ bool SettingsWindow::eventFilter(QObject* watched, QEvent* event)
 
 void 打开功能设置()
 {
-    if (auto* menu = platform::control(u"外形框空间入口"_s))
-        menu->hide();
-    if (auto* menu = platform::control(u"外形框空间入口应用"_s))
-        menu->hide();
+    links::closeMenus();
     platform::setAlwaysOnTop(platform::startWindow(), false);
     SettingsWindow window;
     // Modal: it stands above the program's always-on-top windows until it closes.

@@ -66,7 +66,15 @@ struct MainWindowFixture {
         keyword->setObjectName(u"编辑框_搜索"_s);
         keyword->setGeometry(23, 120, 340, 20);
         platform::setStartWindow(&window);
-        links::install(&window);
+        links::Surroundings around;
+        around.client = client;
+        for (const QString& name : kPanels)
+            around.menuClosers.append(get(name));
+        around.menuClosers.append(group);
+        around.trainTimes = get<QPushButton>(u"按钮1"_s);
+        around.airTickets = get<QPushButton>(u"按钮机票查询"_s);
+        around.virusScan = get<QPushButton>(u"按钮网页杀毒"_s);
+        links::install(&window, around);
         window.show();
     }
 
@@ -477,6 +485,12 @@ private slots:
 
     void closeMenusForOtherFolders()
     {
+        {
+            MainWindowFixture gone;
+            gone.openBoth(u"超级按钮空间应用"_s);
+        }
+        // The menus of a window that is gone are left alone.
+        links::closeMenus();
         MainWindowFixture f;
         f.openBoth(u"超级按钮空间应用"_s);
         links::closeMenus();

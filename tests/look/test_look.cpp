@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "config/config_file.h"
 #include "config/globals.h"
+#include "links/links.h"
 #include "links/ticket_window.h"
 #include "platform/browser.h"
 #include "platform/chinese_ui.h"
@@ -17,9 +18,9 @@
 #include "windows/feedback_window.h"
 #include "windows/game_window.h"
 #include "windows/leisure_window.h"
-#include "windows/leisure_windows.h"
 #include "windows/music_window.h"
 #include "windows/settings_window.h"
+#include "windows/window_loaders.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -313,7 +314,7 @@ class TestLook : public QObject {
             QVERIFY(c(u"外形框空间入口应用"_s)->isVisible());
             walk(main_.get(), look + u" link menus, "_s + category);
         }
-        windows::关闭链接菜单(main_.get());
+        links::closeMenus();
         // The train-times bar, from the tools panel.
         QTest::mouseClick(bar->item(8), Qt::LeftButton);
         QTRY_COMPARE(c(u"外形框实用工具2"_s)->size(), QSize(446, 112));

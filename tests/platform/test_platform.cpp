@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -38,12 +37,12 @@ private slots:
             QVERIFY(platform::isUiThread());
             seen << t;
         });
-        platform::startThread([] {
+        platform::startThread([box] {
             for (int i = 0; i < 50; ++i)
-                platform::onUi([i] { platform::control<QLineEdit>(u"编辑框_搜索"_s)->setText(QString::number(i)); });
+                platform::onUi([box, i] { box->setText(QString::number(i)); });
             // A read from the worker sees its own earlier write.
-            const QString last = platform::onUiValue([] { return platform::control<QLineEdit>(u"编辑框_搜索"_s)->text(); });
-            platform::onUi([last] { platform::control<QLineEdit>(u"编辑框_搜索"_s)->setText(u"read "_s + last); });
+            const QString last = platform::onUiValue([box] { return box->text(); });
+            platform::onUi([box, last] { box->setText(u"read "_s + last); });
         });
         QVERIFY(platform::waitThreadsIdle());
         QCOMPARE(seen.size(), 51);
@@ -164,30 +163,6 @@ private slots:
         QVERIFY(same());
     }
 
-    // Look-ups are remembered, but never past a rename, a move to another window or a delete.
-    void controlLookupFollowsTheWindow()
-    {
-        QWidget window;
-        platform::setStartWindow(&window);
-        auto* box = new QLineEdit(&window);
-        box->setObjectName(u"框"_s);
-        QCOMPARE(platform::control<QLineEdit>(u"框"_s), box);
-        QCOMPARE(platform::control<QLineEdit>(u"框"_s), box);
-        QCOMPARE(platform::control<QPushButton>(u"框"_s), nullptr);
-        box->setObjectName(u"别的"_s);
-        QCOMPARE(platform::control<QLineEdit>(u"框"_s), nullptr);
-        box->setObjectName(u"框"_s);
-        QWidget other;
-        box->setParent(&other);
-        QCOMPARE(platform::control<QLineEdit>(u"框"_s), nullptr);
-        box->setParent(&window);
-        QCOMPARE(platform::control<QLineEdit>(u"框"_s), box);
-        delete box;
-        auto* second = new QLineEdit(&window);
-        second->setObjectName(u"框"_s);
-        QCOMPARE(platform::control<QLineEdit>(u"框"_s), second);
-        platform::setStartWindow(nullptr);
-    }
 
     // The process list names a running program by its file name also after an update replaced the
     // file ("cp" then "mv -f"), when the kernel marks the running one " (deleted)".

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "config/config_file.h"
 #include "config/globals.h"
+#include "find.h"
 #include "platform/recording_os.h"
 #include "platform/runtime.h"
 #include "platform/threads.h"
@@ -35,7 +36,7 @@ namespace {
 template <class T = QWidget>
 T* c(const QString& name)
 {
-    return platform::control<T>(name);
+    return find<T>(name);
 }
 
 const QStringList kSearchButtons{u"按钮_网页搜索"_s, u"按钮_视频搜索"_s, u"按钮_购物搜索"_s, u"按钮_实用查询"_s,
@@ -101,36 +102,12 @@ class TestPanels : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        ensureNeighbours();
         os_.processList = {{os_.exeName, os_.pid, 5}};
         window_->创建完毕();
         QVERIFY(platform::waitThreadsIdle());
         QTRY_COMPARE(c(u"外形框搜索"_s)->size(), QSize(446, 112));
         QTRY_COMPARE(c(u"外形框实用工具2"_s)->geometry(), QRect(1, 81, 0, 0));
         QVERIFY(os_.exitCodes.isEmpty());
-    }
-
-    // The link menus and the train-times bar belong to another folder; stand in when they are absent.
-    void ensureNeighbours()
-    {
-        QWidget* client = window_->findChild<QWidget*>(u"客户区"_s);
-        for (const QString& name : {u"外形框空间入口"_s, u"外形框空间入口应用"_s}) {
-            if (!c(name)) {
-                auto* w = new QWidget(client);
-                w->setObjectName(name);
-            }
-        }
-        if (!c(u"外形框列车查询"_s)) {
-            auto* top = new QGroupBox(client);
-            top->setObjectName(u"分组框1"_s);
-            auto* bar = new QWidget(top);
-            bar->setObjectName(u"外形框列车查询"_s);
-            auto* edit = new QLineEdit(bar);
-            edit->setObjectName(u"编辑框1"_s);
-            auto* query = new QPushButton(bar);
-            query->setObjectName(u"按钮列车查询"_s);
-            bar->hide();
-        }
     }
 
     // A toolbar click; separators report no click of their own, so their index is sent directly.

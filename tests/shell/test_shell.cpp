@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "config/config_file.h"
 #include "config/globals.h"
+#include "find.h"
 #include "platform/recording_os.h"
 #include "platform/runtime.h"
 #include "platform/threads.h"
@@ -33,9 +34,9 @@ void writeIni(const QString& text)
     f.write(config::toGbk(text));
 }
 
-platform::Timer* timer(const QString& name) { return platform::control<platform::Timer>(name); }
-QWidget* widget(const QString& name) { return platform::control<QWidget>(name); }
-QSystemTrayIcon* tray() { return platform::control<QSystemTrayIcon>(u"trayIcon"_s); }
+platform::Timer* timer(const QString& name) { return find<platform::Timer>(name); }
+QWidget* widget(const QString& name) { return find<QWidget>(name); }
+QSystemTrayIcon* tray() { return find<QSystemTrayIcon>(u"trayIcon"_s); }
 
 void runRoutine(void (*routine)())
 {
@@ -72,7 +73,7 @@ private slots:
         QCOMPARE(timer(u"时钟4"_s)->interval(), 1000);
         QCOMPARE(timer(u"时钟7"_s)->interval(), 500);
         QCOMPARE(timer(u"时钟7"_s)->parent(), widget(u"外形框搜索"_s));
-        auto* bar = platform::control<platform::StatusBar>(u"状态条1"_s);
+        auto* bar = find<platform::StatusBar>(u"状态条1"_s);
         QVERIFY(bar);
         // Docked along the bottom once the window has its size, below the panels (81 + 112).
         w.findChild<QMenuBar*>()->hide();
@@ -120,8 +121,8 @@ private slots:
     void statusTick()
     {
         窗口主界面 w;
-        auto* menu = platform::control<platform::ShapeBox>(u"外形框空间入口"_s);
-        auto* apps = platform::control<platform::ShapeBox>(u"外形框空间入口应用"_s);
+        auto* menu = find<platform::ShapeBox>(u"外形框空间入口"_s);
+        auto* apps = find<platform::ShapeBox>(u"外形框空间入口应用"_s);
         QVERIFY(menu && apps);
         QCOMPARE(menu->lineStyle(), 2);
         apps->setLineStyle(5);
@@ -130,7 +131,7 @@ private slots:
         os_.randoms = {10, 20, 30, 40, 50, 60, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
         emit timer(u"时钟7"_s)->tick();
 
-        auto* bar = platform::control<platform::StatusBar>(u"状态条1"_s);
+        auto* bar = find<platform::StatusBar>(u"状态条1"_s);
         QCOMPARE(bar->partText(0), u"可用内存:2048MB"_s);
         QCOMPARE(bar->partText(1), u"CPU占用: 37%"_s);
         QCOMPARE(bar->partText(2), u" 系统时间：（2026年12月21日10时05分09秒）"_s);
@@ -212,7 +213,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             w.move(-37, 44);
             config::当前面板 = 2;
-            auto* menu = platform::control<QMenu>(u"操作"_s);
+            auto* menu = find<QMenu>(u"操作"_s);
             os_.pointer = QPoint(300, 200);
             // The same menu is the tray icon's own, for hosts that draw exported menus.
             QCOMPARE(tray()->contextMenu(), menu);

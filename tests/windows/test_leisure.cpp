@@ -1,5 +1,6 @@
 #include "config/config_file.h"
 #include "config/hosts.h"
+#include "links/links.h"
 #include "platform/browser.h"
 #include "platform/recording_os.h"
 #include "platform/runtime.h"
@@ -8,8 +9,9 @@
 #include "windows/game_window.h"
 #include "windows/leisure_picture_box.h"
 #include "windows/leisure_window.h"
-#include "windows/leisure_windows.h"
 #include "windows/music_window.h"
+#include "windows/window_loaders.h"
+#include "windows/windows.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -24,6 +26,10 @@
 #include <functional>
 
 using namespace Qt::StringLiterals;
+using windows::FeedbackWindow;
+using windows::GameWindow;
+using windows::LeisureWindow;
+using windows::MusicWindow;
 using config::写配置项;
 using config::读配置项;
 
@@ -43,23 +49,20 @@ public:
     }
 };
 
-// Stands in for the main window: the two top-bar buttons and the two link menus, found by name.
+// Stands in for the main window: the top bar and the link menus of the links folder, with the
+// two buttons connected as the main window connects them.
 class FakeMain : public QWidget {
 public:
     FakeMain()
     {
         setObjectName(u"窗口主界面"_s);
         resize(452, 241);
-        leisure = new QPushButton(u"休闲娱乐"_s, this);
-        leisure->setObjectName(u"按钮休闲娱乐"_s);
-        feedback = new QPushButton(u"用户反馈"_s, this);
-        feedback->setObjectName(u"按钮用户反馈"_s);
-        categories = new platform::ShapeBox(this);
-        categories->setObjectName(u"外形框空间入口"_s);
-        sites = new platform::ShapeBox(this);
-        sites->setObjectName(u"外形框空间入口应用"_s);
-        categories->hide();
-        sites->hide();
+        links::install(this, {});
+        leisure = findChild<QPushButton*>(u"按钮休闲娱乐"_s);
+        feedback = findChild<QPushButton*>(u"按钮用户反馈"_s);
+        categories = findChild<platform::ShapeBox*>(u"外形框空间入口"_s);
+        sites = findChild<platform::ShapeBox*>(u"外形框空间入口应用"_s);
+        windows::install({leisure, feedback, nullptr});
     }
     QPushButton* leisure;
     QPushButton* feedback;
@@ -123,7 +126,6 @@ private slots:
         os_.folder = dir_.path();
         main_ = new FakeMain;
         platform::setStartWindow(main_);
-        windows::installLeisure(main_);
         main_->show();
     }
 
@@ -590,11 +592,7 @@ private slots:
 
     void installToleratesMissingButtons()
     {
-        QWidget bare;
-        windows::installLeisure(&bare);
-        windows::installLeisure(nullptr);
-        windows::关闭链接菜单(&bare);
-        windows::关闭链接菜单(nullptr);
+        windows::install({});
         QVERIFY(openWindows<LeisureWindow>().isEmpty());
     }
 };

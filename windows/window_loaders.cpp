@@ -1,4 +1,4 @@
-#include "windows/leisure_windows.h"
+#include "windows/window_loaders.h"
 
 #include "windows/feedback_window.h"
 #include "windows/game_window.h"

@@ -1,13 +1,12 @@
 #pragma once
 // Loading the leisure, game, music and feedback windows: each a top-level window with no owner, not
 // modal; loading creates it, runs its created handler and shows it.
-class QWidget;
+namespace windows {
+
 class LeisureWindow;
 class GameWindow;
 class MusicWindow;
 class FeedbackWindow;
-
-namespace windows {
 
 // An open leisure, music or feedback window is brought to the front instead of a second one.
 LeisureWindow* 载入窗口休闲娱乐();
@@ -15,11 +14,5 @@ MusicWindow* 载入窗口音乐();
 FeedbackWindow* 载入窗口用户反馈();
 // The game window takes its game only when created, so an open one is replaced by a new one.
 GameWindow* 载入窗口游戏浏览();
-
-// Hides the two link menus, the category menu first, whether they are shown or not.
-void 关闭链接菜单(QWidget* mainWindow);
-
-// Connects the main window's 按钮休闲娱乐 and 按钮用户反馈.
-void installLeisure(QWidget* mainWindow);
 
 } // namespace windows
