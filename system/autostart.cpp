@@ -1,4 +1,4 @@
-#include "config/config_file.h"
+#include "config/settings.h"
 #include "platform/os.h"
 #include "system/system.h"
 
@@ -26,7 +26,7 @@ bool switchAutostart(bool checked)
             os.messageBox(u"添加开机自运行失败！"_s, platform::kIconStop, kTitle);
             return false;
         }
-        config::写配置项(u"启动"_s, u"开机自启动"_s, u"真"_s);
+        config::setFlag(config::key::开机自启动, true);
         os.messageBox(u"添加开机自运行成功！"_s, platform::kIconInformation, kTitle);
         return true;
     }
@@ -35,7 +35,7 @@ bool switchAutostart(bool checked)
         return true;
     }
     os.messageBox(u"禁止开机自运行成功"_s, platform::kIconInformation, kTitle);
-    config::写配置项(u"启动"_s, u"开机自启动"_s, u"假"_s);
+    config::setFlag(config::key::开机自启动, false);
     return false;
 }
 
