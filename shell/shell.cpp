@@ -12,6 +12,7 @@
 #include "shell/edge_hiding.h"
 #include "shell/startup_order.h"
 #include "shell/status_texts.h"
+#include "program.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ namespace shell {
 
 namespace {
 
-const QString kTrayTip = u"Kestrune网络搜索引擎TolvaneV2.1版"_s;
+const QString kTrayTip = QString::fromUtf16(program::kTrayTip);
 const QString kTrayObject = u"trayIcon"_s;
 
 void edgeHidingTick(QWidget* window)
@@ -223,7 +224,7 @@ void 载入外观设置()
     }
 
     // 3. On a first start this creates 配置.ini.
-    config::setText(key::版本号, u"2.1"_s);
+    config::setText(key::版本号, QString::fromUtf16(program::kVersion));
 
     // 4.
     platform::onUi([] {

@@ -1,6 +1,7 @@
 #include "config/settings.h"
 #include "platform/os.h"
 #include "system/system.h"
+#include "program.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +15,7 @@ const QString kTitle = u"提示"_s;
 QString autostartData()
 {
     // Quoted, so that a blank in a folder name cannot turn the rest into another program's arguments.
-    return u"\""_s + platform::os().programDir() + u"\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s;
+    return u"\""_s + platform::os().programDir() + u"\\"_s + QString::fromUtf16(program::kFileName) + u".exe\""_s;
 }
 
 bool switchAutostart(bool checked)
