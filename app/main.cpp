@@ -47,5 +47,5 @@ int main(int argc, char* argv[])
     }
     config::皮肤提示.clear();
     // Worker threads are never waited for: ending the process ends them wherever they are.
-    std::_Exit(code == 0 ? 0 : code);
+    std::_Exit(code);
 }

@@ -1,8 +1,8 @@
 #include "app/main_window.h"
 
 #include "app/instance_guard.h"
-#include "config/config_file.h"
 #include "config/globals.h"
+#include "config/settings.h"
 #include "links/links.h"
 #include "platform/os.h"
 #include "platform/runtime.h"
@@ -20,10 +20,7 @@
 #include <QMenuBar>
 
 using namespace Qt::StringLiterals;
-using config::写配置项;
-using config::读配置项;
-using config::到整数;
-using config::到文本;
+namespace key = config::key;
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
@@ -77,12 +74,12 @@ QPoint reachablePosition(const QPoint& stored, const QSize& frame, const QList<Q
 void MainWindow::创建完毕()
 {
     // 1. The stored skin, applied here and now; an empty value calls no toolkit.
-    if (!读配置项(u"皮肤"_s, u"皮肤值"_s).isEmpty())
-        skins::应用皮肤(到整数(读配置项(u"皮肤"_s, u"皮肤值"_s)));
+    if (const std::optional<int> skin = config::storedNumber(key::皮肤值))
+        skins::应用皮肤(*skin);
 
     // 2, 3. The stored position, top first; missing values give 0, 0.
-    const int top = 到整数(读配置项(u"切换"_s, u"切换顶边"_s));
-    const int left = 到整数(读配置项(u"切换"_s, u"切换左边"_s));
+    const int top = config::number(key::切换顶边);
+    const int left = config::number(key::切换左边);
     move(reachablePosition({left, top}, frameGeometry().size(), platform::os().screens()));
 
     // 4. The menu serves only as the tray menu.
@@ -111,7 +108,7 @@ void MainWindow::即将销毁()
     if (destroyed_)
         return;
     destroyed_ = true;
-    写配置项(u"切换"_s, u"切换"_s, 到文本(config::当前面板));
-    写配置项(u"切换"_s, u"切换顶边"_s, 到文本(y()));
-    写配置项(u"切换"_s, u"切换左边"_s, 到文本(x()));
+    config::setNumber(key::切换, config::当前面板);
+    config::setNumber(key::切换顶边, y());
+    config::setNumber(key::切换左边, x());
 }

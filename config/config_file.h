@@ -1,11 +1,13 @@
 #pragma once
-// 配置.ini beside the executable: one key per read or write, the path built afresh each time, no cache.
+// 配置.ini: one key per read or write. A read reuses the bytes of the last read, and the values
+// already looked up in them, only while the file's device, inode, size and times are unchanged.
 #include <QByteArray>
 #include <QString>
 
 namespace config {
 
-// The path of 配置.ini in the program folder, built anew on every call.
+// The path of 配置.ini, beside the executable, or in the settings folder when the program folder
+// cannot be written; asked for anew on every read and write.
 QString configPath();
 
 // The value text exactly as it stands after "=", or the empty text when the file, the section or

@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the outside world: records what the program asked and answers from presets.
 #include "platform/os.h"
+#include "program.h"
 
 #include <QList>
 #include <QMap>
@@ -27,7 +28,7 @@ public:
     QList<QRect> screenRects{QRect(0, 0, 1024, 768)};
     QList<ProcessInfo> processList;
     qint64 pid = 100;
-    QString exeName = QStringLiteral("Kestrune网络搜索引擎TolvaneV2.1");
+    QString exeName = QString::fromUtf16(program::kFileName);
     QString folder;
     QList<int> exitCodes;
     qint64 memoryMB = 1024;

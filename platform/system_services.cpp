@@ -1,6 +1,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/real_os.h"
+#include "program.h"
 
 #include <QDir>
 #include <QFile>
@@ -114,9 +115,9 @@ bool RealOs::setAutostart(const QString& name, const QString& data)
         return false;
     const QString text = u"[Desktop Entry]\n"_s
                          u"Type=Application\n"_s
-                         u"Name=Kestrune网络搜索引擎\n"_s
+                         u"Name="_s + QString::fromUtf16(program::kDisplayName) + u"\n"_s
                          u"Comment="_s + stringValue(kComment) + u"\n"_s +
-                         u"Icon=com.kestrune.Tolvane\n"_s
+                         u"Icon="_s + QString::fromUtf16(program::kIconName) + u"\n"_s
                          u"Exec="_s + stringValue(execLine(programFile(data))) + u"\n"_s
                          u"Terminal=false\n"_s
                          u"X-GNOME-Autostart-enabled=true\n"_s;

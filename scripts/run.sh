@@ -4,4 +4,4 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 "$here/setup.sh"
 "$here/build.sh"
-exec "$here/../build/bin/Kestrune网络搜索引擎TolvaneV2.1"
+exec "$(cat "$here/../build/launcher-path.txt")"

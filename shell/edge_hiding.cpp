@@ -1,12 +1,12 @@
 #include "shell/edge_hiding.h"
 
-using namespace Qt::StringLiterals;
+#include "config/settings.h"
 
 namespace shell {
 
 EdgeMove edgeHidingStep(const QString& switchValue, QPoint pointer, QRect frame, int screenWidth)
 {
-    if (switchValue != u"1"_s)
+    if (!config::isOnText(config::key::是否靠边, switchValue))
         return {};
     // 64 bits: a window placed far off by a hand-edited position must not wrap around.
     const qint64 l = frame.x(), t = frame.y(), w = frame.width(), h = frame.height();

@@ -19,7 +19,7 @@ struct EdgeMove {
 // The width of the strip that stays on the screen while the window is parked.
 inline constexpr int kEdgeStrip = 2;
 
-// switchValue is the stored 是否靠边 as read; only exactly "1" lets the step act.
+// switchValue is the stored 是否靠边 as read; only its exact "on" text lets the step act.
 EdgeMove edgeHidingStep(const QString& switchValue, QPoint pointer, QRect frame, int screenWidth);
 
 } // namespace shell

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include "config/config_file.h"
+#include "config/settings.h"
 #include "platform/os.h"
 #include "platform/runtime.h"
 #include "platform/threads.h"
@@ -12,6 +13,7 @@
 #include "shell/edge_hiding.h"
 #include "shell/startup_order.h"
 #include "shell/status_texts.h"
+#include "program.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,16 +24,14 @@
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
-using config::写配置项;
-using config::读配置项;
-using config::到整数;
 using config::到文本;
+namespace key = config::key;
 
 namespace shell {
 
 namespace {
 
-const QString kTrayTip = u"Kestrune网络搜索引擎TolvaneV2.1版"_s;
+const QString kTrayTip = QString::fromUtf16(program::kTrayTip);
 const QString kTrayObject = u"trayIcon"_s;
 
 // What the last install built or was given; user-interface thread only.
@@ -47,8 +47,8 @@ using Menus = QList<QPointer<platform::ShapeBox>>;
 
 void edgeHidingTick(QWidget* window)
 {
-    const QString on = 读配置项(u"靠边隐藏"_s, u"是否靠边"_s);
-    if (on != u"1"_s)
+    const QString on = config::text(key::是否靠边);
+    if (!config::isOnText(key::是否靠边, on))
         return;
     platform::Os& os = platform::os();
     const EdgeMove move = edgeHidingStep(on, os.pointerPos(), platform::windowFrame(window), os.screenWidth());
@@ -221,13 +221,11 @@ void 载入外观设置()
     });
 
     // 1. 0 (the empty text too) means opaque; any other number is taken as it comes.
-    int alpha = 255;
-    if (到整数(读配置项(u"透明"_s, u"透明值"_s)) != 0)
-        alpha = 到整数(读配置项(u"透明"_s, u"透明值"_s));
+    const int alpha = *config::storedNumber(key::透明值);
 
     // 2. The panel saved at the last exit; the key is read afresh for every candidate.
     for (int k = 0; k < 5; ++k) {
-        if (读配置项(u"切换"_s, u"切换"_s) == 到文本(k)) {
+        if (config::holds(key::切换, 到文本(k))) {
             platform::onUi([k, startRun] {
                 if (StartupOrder* order = startupOrder())
                     order->requestExpansion(k, startRun);
@@ -236,7 +234,7 @@ void 载入外观设置()
     }
 
     // 3. On a first start this creates 配置.ini.
-    写配置项(u"版本"_s, u"版本号"_s, u"2.1"_s);
+    config::setText(key::版本号, QString::fromUtf16(program::kVersion));
 
     // 4.
     platform::onUi([] {
@@ -252,23 +250,21 @@ void 载入外观设置()
     });
 
     // 5. Set in either case, so switching transparency off makes the window opaque again.
-    const bool transparent = 读配置项(u"透明"_s, u"是否透明"_s) == u"1"_s;
+    const bool transparent = config::isOn(key::是否透明);
     platform::onUi([alpha, transparent] { platform::setWindowAlpha(platform::startWindow(), transparent ? alpha : 255); });
 }
 
 void 载入窗口设置()
 {
     // 1. No stored value gives 100 ms; a text that is no number gives 0, which stops the timer.
-    int interval = 100;
-    if (!读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s).isEmpty())
-        interval = 到整数(读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s));
+    const int interval = *config::storedNumber(key::靠边隐藏值);
     platform::onUi([interval] {
         if (platform::Timer* timer = installed.edgeTimer)
             timer->setInterval(interval);
     });
 
     // 2.
-    const bool onTop = 读配置项(u"最前"_s, u"是否最前"_s) == u"真"_s;
+    const bool onTop = config::isOn(key::是否最前);
     platform::onUi([onTop] { platform::setAlwaysOnTop(platform::startWindow(), onTop); });
 
     // 3. The tools panel lies collapsed at the web-search panel's place.

@@ -1,6 +1,7 @@
-#include "config/config_file.h"
+#include "config/settings.h"
 #include "platform/os.h"
 #include "system/system.h"
+#include "program.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +15,7 @@ const QString kTitle = u"提示"_s;
 QString autostartData()
 {
     // Quoted, so that a blank in a folder name cannot turn the rest into another program's arguments.
-    return u"\""_s + platform::os().programDir() + u"\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s;
+    return u"\""_s + platform::os().programDir() + u"\\"_s + QString::fromUtf16(program::kFileName) + u".exe\""_s;
 }
 
 bool switchAutostart(bool checked)
@@ -26,7 +27,7 @@ bool switchAutostart(bool checked)
             os.messageBox(u"添加开机自运行失败！"_s, platform::kIconStop, kTitle);
             return false;
         }
-        config::写配置项(u"启动"_s, u"开机自启动"_s, u"真"_s);
+        config::setFlag(config::key::开机自启动, true);
         os.messageBox(u"添加开机自运行成功！"_s, platform::kIconInformation, kTitle);
         return true;
     }
@@ -35,7 +36,7 @@ bool switchAutostart(bool checked)
         return true;
     }
     os.messageBox(u"禁止开机自运行成功"_s, platform::kIconInformation, kTitle);
-    config::写配置项(u"启动"_s, u"开机自启动"_s, u"假"_s);
+    config::setFlag(config::key::开机自启动, false);
     return false;
 }
 

@@ -1,6 +1,6 @@
 #include "windows/game_window.h"
 
-#include "config/config_file.h"
+#include "config/settings.h"
 #include "platform/os.h"
 #include "ui_leisure_game_window.h"
 #include "windows/game_table.h"
@@ -8,8 +8,7 @@
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
-using config::写配置项;
-using config::读配置项;
+namespace key = config::key;
 
 namespace windows {
 
@@ -24,11 +23,11 @@ void GameWindow::创建完毕()
 {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
-    if (读配置项(u"提示"_s, u"是否提示"_s) != u"4"_s) {
+    if (!config::isOn(key::是否提示)) {
         // Blocks until dismissed: page and caption come only after it.
         platform::os().messageBox(u"第一次打开需要2-4分钟加载！具体时间因网速而议。"_s, platform::kIconInformation,
                                   u"友情提示"_s);
-        写配置项(u"提示"_s, u"是否提示"_s, u"4"_s);
+        config::setFlag(key::是否提示, true);
     }
 
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -36,7 +35,7 @@ void GameWindow::创建完毕()
     // Ten independent tests, each reading the number afresh; a later match would win.
     const auto& rows = windows::游戏表();
     for (int n = 1; n <= int(rows.size()); ++n) {
-        if (读配置项(u"游戏"_s, u"地址"_s) == rows[n - 1].number) {
+        if (config::holds(key::地址, rows[n - 1].number)) {
             ui_->超文本浏览框1->setAddress(windows::游戏页面地址(n));
             setWindowTitle(rows[n - 1].caption);
         }

@@ -1,6 +1,7 @@
 #include "windows/leisure_window.h"
 
 #include "config/config_file.h"
+#include "config/settings.h"
 #include "platform/runtime.h"
 #include "ui_leisure_window.h"
 #include "windows/window_loaders.h"
@@ -18,7 +19,7 @@ LeisureWindow::LeisureWindow(QWidget* parent)
             continue;
         // The chosen game reaches the game window only through 配置.ini.
         connect(box, &windows::PictureBox::leftButtonDown, this, [n] {
-            config::写配置项(u"游戏"_s, u"地址"_s, config::到文本(n));
+            config::setNumber(config::key::地址, n);
             windows::载入窗口游戏浏览();
         });
     }

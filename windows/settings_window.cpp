@@ -2,6 +2,7 @@
 
 #include "config/config_file.h"
 #include "config/globals.h"
+#include "config/settings.h"
 #include "links/links.h"
 #include "platform/os.h"
 #include "platform/runtime.h"
@@ -19,8 +20,7 @@
 #include <map>
 
 using namespace Qt::StringLiterals;
-using config::写配置项;
-using config::读配置项;
+namespace key = config::key;
 
 namespace windows {
 
@@ -75,7 +75,7 @@ SettingsWindow::SettingsWindow(QWidget* parent)
             [this](int position) { ui_->透明标签1->setText(config::到文本(position)); });
     ui_->编辑框1->installEventFilter(this);
     connect(ui_->选择框窗口最前, &QCheckBox::clicked, this,
-            [](bool checked) { 写配置项(u"最前"_s, u"是否最前"_s, checked ? u"真"_s : u"假"_s); });
+            [](bool checked) { config::setFlag(key::是否最前, checked); });
     connect(ui_->选择框自运行, &QCheckBox::clicked, this,
             [this](bool checked) { ui_->选择框自运行->setChecked(sys::switchAutostart(checked)); });
     connect(ui_->超级按钮2, &QAbstractButton::clicked, this, [] { sys::cleanJunk(); });
@@ -112,23 +112,23 @@ void 载入设置项(quint64 window)
     // A switch that is on counts only with a value that is neither "0" nor empty.
     const auto usable = [](const QString& value) { return value != u"0"_s && !value.isEmpty(); };
 
-    if (读配置项(u"透明"_s, u"是否透明"_s) == u"1"_s) {
-        const bool checked = usable(读配置项(u"透明"_s, u"透明值"_s));
+    if (config::isOn(key::是否透明)) {
+        const bool checked = usable(config::text(key::透明值));
         write([checked](Ui::SettingsWindowForm& ui) { ui.选择框透明->setChecked(checked); });
     }
-    if (读配置项(u"靠边隐藏"_s, u"是否靠边"_s) == u"1"_s) {
-        const bool checked = usable(读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s));
+    if (config::isOn(key::是否靠边)) {
+        const bool checked = usable(config::text(key::靠边隐藏值));
         write([checked](Ui::SettingsWindowForm& ui) { ui.选择框隐藏->setChecked(checked); });
     }
-    const QString interval = 读配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s);
+    const QString interval = config::text(key::靠边隐藏值);
     // The box gets a copy of its own, so no text is shared between the threads after the hand-over.
     if (!interval.isEmpty())
         write([&interval](Ui::SettingsWindowForm& ui) { ui.编辑框1->setText(QString(interval.constData(), interval.size())); });
-    const int alpha = config::到整数(读配置项(u"透明"_s, u"透明值"_s));
+    const int alpha = config::number(key::透明值);
     write([alpha](Ui::SettingsWindowForm& ui) { ui.滑块条透明->setValue(alpha); });
-    const bool autostart = 读配置项(u"启动"_s, u"开机自启动"_s) == u"真"_s;
+    const bool autostart = config::isOn(key::开机自启动);
     write([autostart](Ui::SettingsWindowForm& ui) { ui.选择框自运行->setChecked(autostart); });
-    const bool onTop = 读配置项(u"最前"_s, u"是否最前"_s) == u"真"_s;
+    const bool onTop = config::isOn(key::是否最前);
     write([onTop](Ui::SettingsWindowForm& ui) { ui.选择框窗口最前->setChecked(onTop); });
 
     platform::onUi([window] {
@@ -165,10 +165,10 @@ void SettingsWindow::即将销毁()
     QWidget* main = platform::startWindow();
     if (main)
         main->setEnabled(true);
-    写配置项(u"透明"_s, u"透明值"_s, config::到文本(ui_->滑块条透明->value()));
-    写配置项(u"透明"_s, u"是否透明"_s, ui_->选择框透明->isChecked() ? u"1"_s : u"2"_s);
-    写配置项(u"靠边隐藏"_s, u"是否靠边"_s, ui_->选择框隐藏->isChecked() ? u"1"_s : u"2"_s);
-    写配置项(u"靠边隐藏"_s, u"靠边隐藏值"_s, ui_->编辑框1->text());
+    config::setNumber(key::透明值, ui_->滑块条透明->value());
+    config::setFlag(key::是否透明, ui_->选择框透明->isChecked());
+    config::setFlag(key::是否靠边, ui_->选择框隐藏->isChecked());
+    config::setText(key::靠边隐藏值, ui_->编辑框1->text());
     // The routines may collapse the panel in view; the order keeps one shown once they are done.
     if (shell::StartupOrder* order = shell::startupOrder())
         order->settingsClosing();
@@ -190,7 +190,7 @@ void SettingsWindow::即将销毁()
 
 void SettingsWindow::chooseSkin(int number, const QString& message)
 {
-    写配置项(u"皮肤"_s, u"皮肤值"_s, config::到文本(number));
+    config::setNumber(key::皮肤值, number);
     config::皮肤提示 = message;
     config::皮肤序号 = number;
     platform::startThread(skins::皮肤线程);
