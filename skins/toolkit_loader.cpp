@@ -62,7 +62,7 @@ bool holdsExactly(int fd, const QByteArray& expected)
 
 // The descriptor stays open while the library is loaded: the loader knows a library by its name, and
 // a reused /proc/self/fd/N would hand back an earlier one.
-Toolkit load(platform::UniqueFd fd, bool fromFile)
+Toolkit load(platform::UniqueFd fd)
 {
     Toolkit t;
     const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd.get());
@@ -70,7 +70,6 @@ Toolkit load(platform::UniqueFd fd, bool fromFile)
     if (!t.handle)
         return t;
     t.attach = reinterpret_cast<AttachRes>(::dlsym(t.handle, "SkinH_AttachRes"));
-    t.fromFile = fromFile;
     t.sealedFd = fd.release();
     return t;
 }
@@ -103,7 +102,7 @@ Toolkit openToolkit(const QString& dllPath, const QByteArray& own, const std::fu
         at();
         if (copy && holdsExactly(copy.get(), own)) {
             at();
-            Toolkit t = load(std::move(copy), true);
+            Toolkit t = load(std::move(copy));
             if (t.handle)
                 return t;
         }
@@ -111,7 +110,7 @@ Toolkit openToolkit(const QString& dllPath, const QByteArray& own, const std::fu
     platform::UniqueFd copy = sealedCopy(own);
     if (!copy || !holdsExactly(copy.get(), own))
         return {};
-    return load(std::move(copy), false);
+    return load(std::move(copy));
 }
 
 } // namespace skins
