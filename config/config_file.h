@@ -1,5 +1,7 @@
 #pragma once
 // 配置.ini beside the executable: one key per read or write, the path built afresh each time, no cache.
+#include "config/gbk.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,10 +21,6 @@ void 写配置项(const QString& section, const QString& key, const QString& val
 QByteArray readValue(const QByteArray& text, const QByteArray& section, const QByteArray& key);
 QByteArray writeValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
                       const QByteArray& value);
-
-// GBK, the code page of every text that leaves the program.
-QByteArray toGbk(const QString& text);
-QString fromGbk(const QByteArray& bytes);
 
 // A decimal integer with an optional leading "-" gives that integer (leading blanks skipped, digits
 // read up to the first other character, saturated to the int range); no digits give 0.
