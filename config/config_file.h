@@ -1,9 +1,9 @@
 #pragma once
 // 配置.ini beside the executable: one key per read or write, the path built afresh each time, no cache.
-#include "config/gbk.h"
-
 #include <QByteArray>
 #include <QString>
+
+#include "config/gbk.h"
 
 namespace config {
 
