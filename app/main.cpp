@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 #include "config/globals.h"
+#include "platform/browser.h"
 #include "platform/chinese_ui.h"
+#include "platform/real_os.h"
 #include "platform/session.h"
 
 #include <QApplication>
@@ -11,13 +13,11 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
-#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
-    // Chromium's sandbox cannot run as root; only then is it switched off, for this process only.
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    platform::useRealOs();
+    platform::prepareBrowserSandbox();
     platform::chooseDisplayPlatform();
 
     // Loading the font configuration takes several milliseconds, and the first text measured would

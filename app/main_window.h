@@ -37,7 +37,3 @@ private:
 
 // moc reads only ASCII class names; the window keeps its own name as object name and alias.
 using 窗口主界面 = MainWindow;
-
-// Where a window of that frame size goes for a stored position: unchanged when any part of it lies
-// on a screen, else whole on the primary screen (the first rectangle).
-QPoint reachablePosition(const QPoint& stored, const QSize& frame, const QList<QRect>& screens);

@@ -1,24 +1,18 @@
-# A folder is one static library of every source in it; new files need no edit here.
-function(launcher_library target)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
-  file(GLOB_RECURSE _src CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  foreach(_ex IN LISTS ARG_EXCLUDE)
-    list(FILTER _src EXCLUDE REGEX "${_ex}")
-  endforeach()
-  add_library(${target} STATIC ${_src})
-  # Autogen does not notice a header added later on its own: a changed file list makes it run again.
-  set(_list ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-  set(_old "")
-  if(EXISTS ${_list})
-    file(READ ${_list} _old)
-  endif()
-  if(NOT _old STREQUAL "${_src}")
-    file(WRITE ${_list} "${_src}")
-    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-  endif()
+# launcher_library(<target> CORE|WIDGETS SOURCES <files...> [DEPENDS <targets...>])
+# A static library of the listed files. CORE links Qt Core alone: a rule that reaches for a widget
+# then fails to compile, or to link in its own test. WIDGETS adds Qt Gui and Widgets.
+function(launcher_library target kind)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC launcher_options Qt6::Core Qt6::Gui Qt6::Widgets ${ARG_DEPENDS})
+  if(kind STREQUAL "CORE")
+    set_target_properties(${target} PROPERTIES AUTOUIC OFF)
+    target_link_libraries(${target} PUBLIC launcher_options Qt6::Core ${ARG_DEPENDS})
+  elseif(kind STREQUAL "WIDGETS")
+    target_link_libraries(${target} PUBLIC launcher_options Qt6::Core Qt6::Gui Qt6::Widgets ${ARG_DEPENDS})
+  else()
+    message(FATAL_ERROR "launcher_library(${target}): CORE or WIDGETS, not '${kind}'")
+  endif()
 endfunction()
 
 # A Qt Test executable under CTest; widget tests run offscreen.

@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <chrono>
 #include <climits>
@@ -141,24 +139,6 @@ QByteArray lineEnd(const QByteArray& text, const QByteArray& eol)
 } // namespace
 
 QString configPath() { return platform::settingsFile(u"配置.ini"_s); }
-
-// One converter per thread: opening a converter costs more than a short conversion, and the
-// edge-hiding tick reads the file ten times a second. A converter is reset after every use.
-QByteArray toGbk(const QString& text)
-{
-    thread_local QStringEncoder enc("GBK");
-    QByteArray out = enc.encode(text);
-    enc.resetState();
-    return out;
-}
-
-QString fromGbk(const QByteArray& bytes)
-{
-    thread_local QStringDecoder dec("GBK");
-    QString out = dec.decode(bytes);
-    dec.resetState();
-    return out;
-}
 
 namespace {
 

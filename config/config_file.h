@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "config/gbk.h"
+
 namespace config {
 
 // The path of 配置.ini, beside the executable, or in the settings folder when the program folder
@@ -21,10 +23,6 @@ void 写配置项(const QString& section, const QString& key, const QString& val
 QByteArray readValue(const QByteArray& text, const QByteArray& section, const QByteArray& key);
 QByteArray writeValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
                       const QByteArray& value);
-
-// GBK, the code page of every text that leaves the program.
-QByteArray toGbk(const QString& text);
-QString fromGbk(const QByteArray& bytes);
 
 // A decimal integer with an optional leading "-" gives that integer (leading blanks skipped, digits
 // read up to the first other character, saturated to the int range); no digits give 0.

@@ -8,12 +8,20 @@
 #include <QPluginLoader>
 #include <QShowEvent>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 // Qt's own setter for the context that QOpenGLContext::globalShareContext() returns.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
 
 namespace platform {
+
+void prepareBrowserSandbox()
+{
+    if (::geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
 
 namespace {
 

@@ -8,6 +8,10 @@ namespace platform {
 
 class BrowserEngine;
 
+// Before the application object is made. Chromium's sandbox cannot run as root; only then is it
+// switched off, for this process only.
+void prepareBrowserSandbox();
+
 class BrowserControl : public QWidget {
     Q_OBJECT
 public:

@@ -7,11 +7,8 @@
 
 namespace platform {
 
-// Windows file attribute bits, as Samba and Wine keep them.
-inline constexpr quint32 kAttributeReadOnly = 0x1;
+// The Windows hidden attribute bit, as Samba and Wine keep it.
 inline constexpr quint32 kAttributeHidden = 0x2;
-inline constexpr quint32 kAttributeSystem = 0x4;
-inline constexpr quint32 kAttributeArchive = 0x20;
 
 // True when anything stands at the path: a file, a folder, even a symbolic link that leads nowhere.
 bool fileExists(const QString& path);

@@ -57,8 +57,11 @@ public:
     virtual bool runBatch(const QString& nativePath) = 0;
 };
 
+// The stand-in when one is installed, else the real one installed at start, else the system's alone.
 Os& os();
 // Installs a stand-in; nullptr goes back to the real one. The caller keeps ownership.
 void setOs(Os* replacement);
+// Installs the real one once, before any thread starts; it lives as long as the process.
+void setRealOs(Os* real);
 
 } // namespace platform

@@ -1,39 +1,20 @@
 #pragma once
-#include "platform/os.h"
-
-#include <QString>
-#include <QtGlobal>
-
-#include <mutex>
+// The desktop's part of the outside world: the default browser, message boxes, the pointer and
+// the screens. Everything else is the system's.
+#include "platform/system_os.h"
 
 namespace platform {
 
-class RealOs : public Os {
+class RealOs final : public SystemOs {
 public:
     void openAddress(const QString& address) override;
     void messageBox(const QString& text, int icon, const QString& title) override;
     QPoint pointerPos() override;
     int screenWidth() override;
     QList<QRect> screens() override;
-    QList<ProcessInfo> processes() override;
-    qint64 ownPid() override;
-    QString ownExeName() override;
-    QString programDir() override;
-    void exitNow(int code) override;
-    qint64 availableMemoryMB() override;
-    int cpuLoadPercent() override;
-    QDateTime now() override;
-    int randomInt(int low, int high) override;
-    QString driveRoot() override;
-    bool setAutostart(const QString& name, const QString& data) override;
-    bool removeAutostart(const QString& name) override;
-    bool runBatch(const QString& nativePath) override;
-
-private:
-    std::mutex dirMutex_;
-    QString programDir_;
-    quint64 lastBusy_ = 0;
-    quint64 lastTotal_ = 0;
 };
+
+// Makes os() the desktop's; the program calls it first thing.
+void useRealOs();
 
 } // namespace platform

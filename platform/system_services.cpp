@@ -1,6 +1,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/real_os.h"
+#include "platform/system_os.h"
 #include "program.h"
 
 #include <QDir>
@@ -108,7 +108,7 @@ QProcessEnvironment utf8Environment()
 
 } // namespace
 
-bool RealOs::setAutostart(const QString& name, const QString& data)
+bool SystemOs::setAutostart(const QString& name, const QString& data)
 {
     const QString entry = autostartEntry(name);
     if (!QDir().mkpath(QFileInfo(entry).path()))
@@ -124,7 +124,7 @@ bool RealOs::setAutostart(const QString& name, const QString& data)
     return writeFile(entry, text.toUtf8());
 }
 
-bool RealOs::removeAutostart(const QString& name)
+bool SystemOs::removeAutostart(const QString& name)
 {
     const QString entry = autostartEntry(name);
     // An entry that is not there is as removed as it can be.
@@ -133,7 +133,7 @@ bool RealOs::removeAutostart(const QString& name)
     return QFile::remove(entry);
 }
 
-bool RealOs::runBatch(const QString& batchFile)
+bool SystemOs::runBatch(const QString& batchFile)
 {
     const QString interpreter = programDir() + u"/kestrune-cmd"_s;
     const QString terminal = QStandardPaths::findExecutable(u"xterm"_s);

@@ -141,8 +141,6 @@ void onUi(const std::function<void()>& fn)
     queueDone.wait(lock, [&task] { return task.done; });
 }
 
-int runningThreads() { return running.load(); }
-
 bool waitThreadsIdle(int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);

@@ -26,9 +26,6 @@ auto onUiValue(F&& fn) -> std::invoke_result_t<F>
     return result ? *result : R{};
 }
 
-// Threads started by startThread that have not finished yet.
-int runningThreads();
-
 // For tests and shutdown: handles events until no started thread runs, or the time is up.
 bool waitThreadsIdle(int timeoutMs = 5000);
 

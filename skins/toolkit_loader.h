@@ -16,8 +16,6 @@ using AttachRes = int (*)(const unsigned char* data, int size, const char* passw
 struct Toolkit {
     void* handle = nullptr;
     AttachRes attach = nullptr;
-    // True when the copy of the file was loaded, false when the program's own bytes were.
-    bool fromFile = false;
     // The sealed memory file that was loaded; it stays open while the library is.
     int sealedFd = -1;
 };

@@ -39,6 +39,10 @@ private:
     int fd_ = -1;
 };
 
+// What a mode of entryAt or list says the entry is.
+inline bool isLinkMode(mode_t mode) { return S_ISLNK(mode); }
+inline bool isFolderMode(mode_t mode) { return S_ISDIR(mode); }
+
 struct FolderEntry {
     QByteArray raw; // the name as the disk holds it: what every call is given back
     QString name;   // the same decoded, for showing and matching

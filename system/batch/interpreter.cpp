@@ -1,13 +1,12 @@
 #include "system/batch/interpreter.h"
 
+#include "config/gbk.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include <cerrno>
-
-#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -187,8 +186,7 @@ bool Interpreter::runFile(const QString& hostPath)
 
 void Interpreter::runText(const QByteArray& gbkBytes)
 {
-    QStringDecoder decoder("GBK");
-    const QString text = decoder(gbkBytes);
+    const QString text = config::fromGbk(gbkBytes);
     QStringList lines = text.split(u'\n');
     // A final line end does not start another line.
     if (!lines.isEmpty() && lines.last().isEmpty())
@@ -415,7 +413,7 @@ bool Interpreter::removeEntry(const Folder& folder, const QByteArray& raw, bool 
     // What was listed may have been swapped for a link since; a folder moved off the drive while it
     // was worked in is no longer the drive's.
     const auto now = platform::Beneath::entryAt(folder.fd.get(), raw);
-    if (!now || S_ISLNK(now->st_mode) || S_ISDIR(now->st_mode) != isFolder || !drive_.stillAt(folder.fd.get(), folder.parts))
+    if (!now || platform::isLinkMode(now->st_mode) || platform::isFolderMode(now->st_mode) != isFolder || !drive_.stillAt(folder.fd.get(), folder.parts))
         return false;
     return platform::Beneath::removeAt(folder.fd.get(), raw, isFolder);
 }
@@ -462,7 +460,7 @@ bool Interpreter::deleteMatches(const Folder& folder, const QString& pattern, bo
     for (const platform::FolderEntry& e : entries) {
         const QString shown = joinShown(folder.shown, e.name);
         const bool matches = wildcardMatch(pattern, e.name);
-        if (S_ISLNK(e.mode)) {
+        if (platform::isLinkMode(e.mode)) {
             // Never followed, never deleted: where it leads is not looked at. When walking down it
             // might be a folder, so it is named then too.
             matched = matched || matches;
@@ -470,7 +468,7 @@ bool Interpreter::deleteMatches(const Folder& folder, const QString& pattern, bo
                 refuse(shown);
             continue;
         }
-        if (S_ISDIR(e.mode)) {
+        if (platform::isFolderMode(e.mode)) {
             subdirs << e;
             continue;
         }
@@ -525,11 +523,11 @@ void Interpreter::rd(const QStringList& names, bool recurse)
             continue;
         }
         // A link is refused, whatever it leads to.
-        if (S_ISLNK(st->st_mode)) {
+        if (platform::isLinkMode(st->st_mode)) {
             refuse(t.shown);
             continue;
         }
-        if (!S_ISDIR(st->st_mode)) {
+        if (!platform::isFolderMode(st->st_mode)) {
             line(kNotDir);
             continue;
         }
@@ -565,11 +563,11 @@ bool Interpreter::removeTree(const Folder& parent, const platform::FolderEntry& 
     const QList<platform::FolderEntry> entries = platform::Beneath::list(folder->fd.get());
     for (const platform::FolderEntry& e : entries) {
         const QString subShown = joinShown(shown, e.name);
-        if (S_ISDIR(e.mode)) {
+        if (platform::isFolderMode(e.mode)) {
             all = removeTree(*folder, e) && all;
             continue;
         }
-        const bool removed = e.mode != 0 && !S_ISLNK(e.mode) && removeEntry(*folder, e.raw, false);
+        const bool removed = e.mode != 0 && !platform::isLinkMode(e.mode) && removeEntry(*folder, e.raw, false);
         if (!removed && e.mode != 0)
             refuse(subShown);
         all = all && (removed || e.mode == 0);

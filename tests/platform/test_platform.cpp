@@ -49,7 +49,6 @@ private slots:
         for (int i = 0; i < 50; ++i)
             QCOMPARE(seen[i], QString::number(i));
         QCOMPARE(seen.last(), u"read 49"_s);
-        QCOMPARE(platform::runningThreads(), 0);
     }
 
     void timerIntervalZeroStops()

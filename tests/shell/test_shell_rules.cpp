@@ -1,5 +1,5 @@
 // The window shell's rules without a window: edge hiding, status texts, border styles.
-#include "platform/real_os.h"
+#include "platform/system_os.h"
 #include "shell/edge_hiding.h"
 #include "shell/status_texts.h"
 
@@ -126,7 +126,7 @@ private slots:
     // which once made the memory read as 0.
     void statusFiguresFromTheSystem()
     {
-        platform::RealOs real;
+        platform::SystemOs real;
         const qint64 memory = real.availableMemoryMB();
         QVERIFY2(memory > 0, qPrintable(QString::number(memory)));
         real.cpuLoadPercent();

@@ -278,7 +278,6 @@ private slots:
         QCOMPARE(platform::fileAttributes(dll()), std::optional<quint32>(platform::kAttributeHidden));
         // The written file is a toolkit that passes the check; what runs is its sealed copy.
         const skins::Toolkit t = skins::openToolkit(dll(), own);
-        QVERIFY(t.fromFile);
         checkSealedCopy(t);
         QVERIFY(!mapped(dll()));
     }
@@ -332,19 +331,17 @@ private slots:
         QByteArray patched = own;
         patched[patched.size() / 2] = char(patched[patched.size() / 2] ^ 1);
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("fromFile");
-        QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("own toolkit") << own << true;
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("own toolkit") << own;
         // Still a loadable library: loading it would show in the process's mappings.
-        QTest::newRow("stale: one byte longer") << QByteArray(own + QByteArray(1, '\0')) << false;
-        QTest::newRow("one bit changed") << patched << false;
-        QTest::newRow("cut short") << own.left(own.size() - 1) << false;
-        QTest::newRow("foreign text") << QByteArray("@echo off\r\n") << false;
+        QTest::newRow("stale: one byte longer") << QByteArray(own + QByteArray(1, '\0'));
+        QTest::newRow("one bit changed") << patched;
+        QTest::newRow("cut short") << own.left(own.size() - 1);
+        QTest::newRow("foreign text") << QByteArray("@echo off\r\n");
     }
     void loadsOnlyItsOwnToolkit()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, fromFile);
         // Each row its own file: the dynamic loader keeps what it once loaded.
         const QString path = dir_.path() + u"/load-"_s + QString::fromLatin1(QTest::currentDataTag()) + u"/SkinH_EL.dll"_s;
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
@@ -354,7 +351,6 @@ private slots:
 
         const skins::Toolkit t = skins::openToolkit(path, skins::ownToolkit());
 
-        QCOMPARE(t.fromFile, fromFile);
         checkSealedCopy(t);
         QVERIFY(!mapped(path));
         QCOMPARE(readAll(path), bytes);
@@ -417,10 +413,8 @@ private slots:
                     f.write(i % 2 ? foreign : own);
             }
         });
-        int fromFile = 0;
         for (int round = 0; round < 40; ++round) {
             const skins::Toolkit t = skins::openToolkit(path, own);
-            fromFile += t.fromFile;
             checkSealedCopy(t);
             if (QTest::currentTestFailed())
                 break;
@@ -428,7 +422,6 @@ private slots:
         stop = true;
         writer.join();
         QVERIFY(!mapped(path));
-        qInfo("the file's own copy passed the check in %d of 40 rounds", fromFile);
     }
 
     void unwritableFolderStillSkins()
@@ -450,7 +443,6 @@ private slots:
         clock.start();
         const skins::Toolkit t = skins::openToolkit(dll(), skins::ownToolkit());
         QVERIFY(clock.elapsed() < 2000);
-        QVERIFY(!t.fromFile);
         QVERIFY(t.attach);
         QFile::remove(dll());
     }
@@ -602,7 +594,7 @@ private slots:
             QTest::qWait(300);
             // The second run waits before it touches anything.
             QVERIFY(!QFileInfo::exists(dll()));
-            QCOMPARE(platform::runningThreads(), 1);
+            QVERIFY(!platform::waitThreadsIdle(0));
         }
         QVERIFY(platform::waitThreadsIdle());
         QVERIFY(QFileInfo::exists(dll()));

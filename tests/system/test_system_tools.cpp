@@ -1,7 +1,7 @@
 // Start at log-on and the two clean-ups, with the recording platform, and the real autostart entry.
 #include "config/config_file.h"
-#include "platform/real_os.h"
 #include "platform/recording_os.h"
+#include "platform/system_os.h"
 #include "system/system.h"
 
 #include <QDir>
@@ -319,7 +319,7 @@ private slots:
         put(program, "#!/bin/sh\nprintf '%s' \"$0\" > \"$MARKER\"\n");
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
-        platform::RealOs real;
+        platform::SystemOs real;
         QVERIFY(real.setAutostart(u"kestrunerj"_s, u"\""_s + folder + u"\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s));
         const QString entry = home.path() + u"/config/autostart/kestrunerj.desktop"_s;
         QVERIFY(read(entry).startsWith("[Desktop Entry]\n"));
@@ -364,7 +364,7 @@ private slots:
         QFETCH(QString, exec);
         QTemporaryDir home;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
-        platform::RealOs real;
+        platform::SystemOs real;
         QVERIFY(real.setAutostart(u"kestrunerj"_s, u"\""_s + folder + u"\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s));
         const QString text = QString::fromUtf8(read(home.path() + u"/autostart/kestrunerj.desktop"_s));
         const QStringList lines = text.split(u'\n');
@@ -383,7 +383,7 @@ private slots:
         QTemporaryDir home;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
         const QString entry = home.path() + u"/autostart/kestrunerj.desktop"_s;
-        platform::RealOs real;
+        platform::SystemOs real;
         // Removing what is not there succeeds.
         QVERIFY(real.removeAutostart(u"kestrunerj"_s));
         QVERIFY(real.setAutostart(u"kestrunerj"_s, u"\"/opt/k\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s));
@@ -402,7 +402,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
         // A file where the autostart folder belongs: no user, root included, can write the entry.
         put(home.path() + u"/autostart"_s, "not a folder");
-        platform::RealOs real;
+        platform::SystemOs real;
         QVERIFY(!real.setAutostart(u"kestrunerj"_s, u"\"/opt/k\\Kestrune网络搜索引擎TolvaneV2.1.exe\""_s));
         qunsetenv("XDG_CONFIG_HOME");
     }
