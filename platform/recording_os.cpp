@@ -10,6 +10,18 @@ RecordingOs::RecordingOs()
 
 RecordingOs::~RecordingOs() { setOs(nullptr); }
 
+void RecordingOs::forget()
+{
+    std::lock_guard lock(mutex_);
+    opened.clear();
+    messages.clear();
+    exitCodes.clear();
+    randoms.clear();
+    autostart.clear();
+    autostartFails = false;
+    batchesRun.clear();
+}
+
 void RecordingOs::openAddress(const QString& address)
 {
     std::lock_guard lock(mutex_);

@@ -40,6 +40,9 @@ public:
     bool autostartFails = false;
     QStringList batchesRun;
 
+    // Drops what was recorded and the presets a test consumes, so each test starts from nothing.
+    void forget();
+
     void openAddress(const QString& address) override;
     void messageBox(const QString& text, int icon, const QString& title) override;
     QPoint pointerPos() override;

@@ -432,14 +432,19 @@ platform::UniqueFd Interpreter::openNamed(const QStringList& parts, const QStrin
     return fd;
 }
 
+bool Interpreter::usable(const Target& t)
+{
+    if (!t.ok)
+        line(t.error);
+    return t.ok;
+}
+
 void Interpreter::del(const QStringList& names, bool force, bool recurse)
 {
     for (const QString& name : names) {
         const Target t = resolve(name, true);
-        if (!t.ok) {
-            line(t.error);
+        if (!usable(t))
             continue;
-        }
         QStringList dirParts = t.parts;
         const QString pattern = dirParts.isEmpty() ? u"*"_s : dirParts.takeLast();
         const QString dirShown = u"C:\\"_s + dirParts.join(u'\\');
@@ -501,10 +506,8 @@ void Interpreter::rd(const QStringList& names, bool recurse)
 {
     for (const QString& name : names) {
         const Target t = resolve(name, false);
-        if (!t.ok) {
-            line(t.error);
+        if (!usable(t))
             continue;
-        }
         // The drive's own root folder is never removed.
         if (t.parts.isEmpty()) {
             refuse(t.shown);
@@ -585,10 +588,8 @@ void Interpreter::md(const QStringList& names)
 {
     for (const QString& name : names) {
         const Target t = resolve(name, false);
-        if (!t.ok) {
-            line(t.error);
+        if (!usable(t))
             continue;
-        }
         if (t.parts.isEmpty()) {
             line(u"子目录或文件 "_s + name + u" 已经存在。"_s);
             continue;

@@ -69,6 +69,8 @@ private:
     void pause();
 
     Target resolve(const QString& name, bool wildcardLast) const;
+    // False, with the message on the console, for a name that did not resolve.
+    bool usable(const Target& t);
     bool deleteMatches(const Folder& folder, const QString& pattern, bool recurse, bool force);
     bool removeTree(const Folder& parent, const platform::FolderEntry& entry);
     // Removes one entry of a folder that is still where it was, after a last look that it is no link.

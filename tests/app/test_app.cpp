@@ -25,8 +25,8 @@ class TestApp : public QObject {
 private slots:
     void init()
     {
+        os_.forget();
         os_.folder = dir_.path();
-        os_.exitCodes.clear();
         QFile::remove(config::configPath());
         config::当前面板 = 0;
     }

@@ -97,16 +97,7 @@ class Journey(ShellTest):
         self.assertTrue(wait_for(lambda: os.path.exists(dll)))
 
         # Quit from the tray menu.
-        before = set(self.own_windows(l))
-        self.display.xdotool("mousemove", icon[1], icon[2])
-        self.display.xdotool("click", 3)
-        menu = wait_for(lambda: [v for k, v in self.own_windows(l).items() if k not in before and v[1] == "IsViewable"])
-        self.assertTrue(menu, "no tray menu")
-        _, _, mx, my, mw, mh = menu[0]
-        self.display.xdotool("mousemove", "--sync", mx + mw // 2, my + mh // 2)
-        l.settle()
-        self.display.xdotool("click", 1)
-        self.assertEqual(l.wait_exit(), 0)
+        self.quit_from_tray(l, icon)
         self.assertEqual(l.ini("切换", "切换"), "2")
         self.assertEqual((int(l.ini("切换", "切换左边")), int(l.ini("切换", "切换顶边"))), place)
 

@@ -40,6 +40,21 @@ class ShellTest(LauncherTest):
                 return w, x + width // 2, y + height // 2
         return None
 
+    def quit_from_tray(self, l, icon):
+        """Opens the tray icon's menu with a right click, clicks its one item 退出 and waits for the exit."""
+        self.assertTrue(icon, "no tray icon")
+        before = set(self.own_windows(l))
+        self.display.xdotool("mousemove", icon[1], icon[2])
+        self.display.xdotool("click", 3)
+        menu = wait_for(lambda: [v for w, v in self.own_windows(l).items()
+                                 if w not in before and v[1] == "IsViewable"])
+        self.assertTrue(menu, "no tray menu")
+        _, _, mx, my, mw, mh = menu[0]
+        self.display.xdotool("mousemove", "--sync", mx + mw // 2, my + mh // 2)
+        l.settle()
+        self.display.xdotool("click", 1)
+        self.assertEqual(l.wait_exit(), 0)
+
     def main_window(self, l):
         """The main window's id while it is viewable (its native window may be re-created)."""
         for w, (name, state, *_rest) in self.own_windows(l).items():
@@ -106,19 +121,7 @@ class TrayAndStatus(ShellTest):
 
     def test_tray_menu_quit_ends_through_the_saving_handler(self):
         l = self.started(ini="[切换]\r\n切换左边=210\r\n切换顶边=160\r\n")
-        icon = wait_for(lambda: self.tray_icon(l))
-        before = set(self.own_windows(l))
-        self.display.xdotool("mousemove", icon[1], icon[2])
-        self.display.xdotool("click", 3)
-        menu = wait_for(lambda: [v for w, v in self.own_windows(l).items()
-                                 if w not in before and v[1] == "IsViewable"])
-        self.assertTrue(menu, "no tray menu")
-        _, _, mx, my, mw, mh = menu[0]
-        # The menu holds one item, 退出.
-        self.display.xdotool("mousemove", "--sync", mx + mw // 2, my + mh // 2)
-        l.settle()
-        self.display.xdotool("click", 1)
-        self.assertEqual(l.wait_exit(), 0)
+        self.quit_from_tray(l, wait_for(lambda: self.tray_icon(l)))
         self.assertEqual(l.ini("切换", "切换"), "0")
         self.assertEqual(l.ini("切换", "切换左边"), "210")
         self.assertEqual(l.ini("切换", "切换顶边"), "160")

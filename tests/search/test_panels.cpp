@@ -147,8 +147,8 @@ class TestPanels : public QObject {
 private slots:
     void init()
     {
+        os_.forget();
         os_.folder = dir_.path();
-        os_.opened.clear();
         os_.pointer = QPoint(300, 200);
         QFile::remove(dir_.filePath(u"配置.ini"_s));
         config::当前面板 = 0;

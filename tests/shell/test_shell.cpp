@@ -59,10 +59,9 @@ class TestShell : public QObject {
 private slots:
     void init()
     {
+        os_.forget();
         os_.folder = dir_.path();
         os_.processList = {{os_.exeName, os_.pid, 5}};
-        os_.exitCodes.clear();
-        os_.randoms.clear();
         QFile::remove(config::configPath());
         config::当前面板 = 0;
     }

@@ -63,16 +63,13 @@ class TestSystemTools : public QObject {
 private slots:
     void init()
     {
+        os_.forget();
         os_.folder = folder_.path();
         os_.drive = drive_.path();
-        os_.messages.clear();
         os_.keyAtMessage.clear();
         os_.entryAtMessage.clear();
         os_.batchAtMessage.clear();
         os_.runsAtMessage.clear();
-        os_.batchesRun.clear();
-        os_.autostart.clear();
-        os_.autostartFails = false;
         QFile::remove(config::configPath());
         QDir(drive_.path()).removeRecursively();
         QDir().mkpath(drive_.path());

@@ -74,13 +74,9 @@ class TestSettingsWindow : public QObject {
 private slots:
     void init()
     {
+        os_.forget();
         os_.folder = folder_.path();
         os_.drive = drive_.path();
-        os_.messages.clear();
-        os_.batchesRun.clear();
-        os_.autostart.clear();
-        os_.autostartFails = false;
-        os_.randoms.clear();
         QFile::remove(config::configPath());
         config::皮肤序号 = 0;
         config::皮肤提示.clear();
