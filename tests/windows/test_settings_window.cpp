@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using config::读配置项;
 
@@ -314,6 +316,11 @@ private slots:
         main_->创建完毕();
         QVERIFY(platform::waitThreadsIdle());
         QTRY_COMPARE(child(main_.get(), panels[0])->size(), QSize(446, 112));
+        // The saved panel opens a tick after the web-search panel; the toolbar must find it open,
+        // or it is left open behind the tools panel and the close widens it once more.
+        const QStringList expandTimers{u"时钟1"_s, u"时钟2"_s, u"时钟3"_s, u"时钟5"_s, u"时钟6"_s};
+        QTRY_VERIFY(std::ranges::none_of(
+            expandTimers, [&](const QString& name) { return child<platform::Timer>(main_.get(), name)->interval() != 0; }));
         auto* bar = child<platform::ToolBar>(main_.get(), u"工具条1"_s);
         QVERIFY(bar);
         // A restored tools panel is already open, and the toolbar opens only a collapsed one.
